@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/graphics/Image.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Texture;
+
+/// A picture that nodes are painted into and that keeps what was painted. It is centred on its position.
+class RenderTexture : public Node {
+public:
+    /// The size is in whole points. It starts transparent.
+    static RenderTexture* create(int width, int height) { return make<RenderTexture>(width, height); }
+    RenderTexture(int width, int height);
+
+    void clear(Color color, int opacity);
+    /// Paints a node as it stands now, its position counted from the picture's lower-left corner.
+    void paint(Node& node);
+    /// One pixel per point.
+    Image readPixels() const;
+
+protected:
+    void draw(DrawList& list, const Transform& transform) override;
+
+private:
+    std::shared_ptr<Texture> _texture;
+};
+
+} // namespace engine
