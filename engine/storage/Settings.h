@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The key-value store that outlives a run: options, profiles and everything else the game saves.
+///
+/// Every value is kept as text and converted when read. Changes stay in memory until `flush`, which stores all of
+/// them or none, whenever the process dies.
+class Settings {
+public:
+    static constexpr std::string_view kFileName = "settings.db";
+
+    /// Opens the store of a save folder, creating both if need be, and keeps other copies of the game out of it.
+    /// A store that cannot be read is set aside under another name. Gives null and a one-line `error` on failure.
+    static std::unique_ptr<Settings> open(const std::filesystem::path& saveFolder, std::string& error);
+
+    /// Whether a file of this name in the save folder is, or may become, part of the store.
+    static bool ownsFile(std::string_view fileName);
+
+    ~Settings();
+
+    const std::filesystem::path& folder() const { return _folder; }
+
+    // Reading. The fallback answers for a missing key and for a value that is not of the kind asked for.
+    bool contains(std::string_view key) const { return _values.contains(key); }
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    int getInt(std::string_view key, int fallback = 0) const;
+    bool getBool(std::string_view key, bool fallback = false) const;
+
+    // Changing
+    void setString(std::string_view key, std::string_view value);
+    void setInt(std::string_view key, int value);
+    void setBool(std::string_view key, bool value);
+    void erase(std::string_view key);
+
+    /// Stores the changes durably. A failure is logged, and the changes wait for the next flush.
+    bool flush();
+
+private:
+    class FolderLock;
+    class Database;
+
+    explicit Settings(std::filesystem::path folder);
+
+    bool load(std::string& error);
+    int storeChanges();
+
+    std::filesystem::path _folder;
+    std::unique_ptr<FolderLock> _lock;
+    std::unique_ptr<Database> _database;
+    std::map<std::string, std::string, std::less<>> _values;
+    std::set<std::string, std::less<>> _changedKeys;
+};
+
+/// The running game's store.
+Settings& settings();
+
+} // namespace engine
