@@ -22,6 +22,8 @@ HttpTransfer::HttpTransfer(const std::string& url, HttpCallback callback, HttpLi
     curl_easy_setopt(_request, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(_request, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.seconds * 1000));
     curl_easy_setopt(_request, CURLOPT_NOSIGNAL, 1L);
+    // A folder of authorities is read as needed; parsing the whole bundle would take several frames.
+    if (curl_version_info(CURLVERSION_NOW)->capath) curl_easy_setopt(_request, CURLOPT_CAINFO, nullptr);
     // Giving up a request must not wait for its name look-up.
     curl_easy_setopt(_request, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(_request, CURLOPT_WRITEFUNCTION, &HttpTransfer::receive);

@@ -79,10 +79,24 @@ bool SocketConnection::createContext() {
     info.user = this;
     info.fd_limit_per_thread = 8;
     info.http_proxy_address = "";
-    if (_address->isSecure) info.options = LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT;
-    if (!_trustedCertificates.empty()) info.client_ssl_ca_filepath = _trustedCertificates.c_str();
+    if (_address->isSecure) {
+        if (!prepareTls()) return false;
+        info.options = LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT;
+        info.provided_client_ssl_ctx = _tls.get();
+    }
     _context = lws_create_context(&info);
     return _context != nullptr;
+}
+
+// The system's authorities are read one by one as they are needed: parsing the whole bundle would take several frames.
+bool SocketConnection::prepareTls() {
+    _tls.reset(SSL_CTX_new(TLS_client_method()));
+    if (!_tls) return false;
+    SSL_CTX_set_min_proto_version(_tls.get(), TLS1_2_VERSION);
+    SSL_CTX_set_verify(_tls.get(), SSL_VERIFY_PEER, nullptr);
+    SSL_CTX_set_mode(_tls.get(), SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    if (_trustedCertificates.empty()) return SSL_CTX_set_default_verify_dir(_tls.get()) == 1;
+    return SSL_CTX_load_verify_file(_tls.get(), _trustedCertificates.c_str()) == 1;
 }
 
 void SocketConnection::dialNext() {

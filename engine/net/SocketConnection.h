@@ -1,6 +1,7 @@
 #pragma once
 
 #include <libwebsockets.h>
+#include <openssl/ssl.h>
 
 #include <chrono>
 #include <deque>
@@ -35,6 +36,7 @@ private:
     // Connecting
     void awaitLookUp();
     bool createContext();
+    bool prepareTls();
     void dialNext();
     void end(std::optional<WebSocket::Error> error = {});
 
@@ -52,6 +54,7 @@ private:
 
     Stage _stage = Stage::LookingUp;
     std::optional<Clock::time_point> _deadline;
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> _tls{nullptr, SSL_CTX_free};
     lws_context* _context = nullptr;
     lws* _wire = nullptr;
     MessagePipe _pipe;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <libwebsockets.h>
+#include <openssl/ssl.h>
 
 #include <chrono>
 
@@ -84,6 +85,8 @@ public:
             info.options |= LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT;
             info.ssl_cert_filepath = _options.certificateFile.c_str();
             info.ssl_private_key_filepath = _options.keyFile.c_str();
+            _clientTls.reset(SSL_CTX_new(TLS_client_method()));
+            info.provided_client_ssl_ctx = _clientTls.get();
         }
         lws_set_log_level(0, nullptr);
         _context = lws_create_context(&info);
@@ -152,6 +155,8 @@ private:
     }
 
     Options _options;
+    // Never used, as the server calls nobody; but the library leaks the one it would otherwise make.
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> _clientTls{nullptr, SSL_CTX_free};
     lws_context* _context = nullptr;
     lws_vhost* _host = nullptr;
     lws_sorted_usec_list_t _alarm{};
