@@ -40,7 +40,7 @@ public:
     ~Engine();
 
     static Engine& current();
-    const EngineOptions& getOptions() const;
+    const EngineOptions& getOptions() const { return _options; }
 
     /// One step: posted work and network results, actions, timers, the scene change, `draw`, the end of the frame.
     void step(const std::function<void()>& draw = {});
@@ -53,6 +53,7 @@ public:
     struct Services;
 
 private:
+    EngineOptions _options;
     std::unique_ptr<Services> _services;
 };
 
