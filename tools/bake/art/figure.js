@@ -98,11 +98,18 @@ export class Figure {
         return Object.fromEntries(Object.entries(attributes).map(([key, value]) => [key, rewrite(key, `${value}`)]));
     }
 
+    /** Whether the drawing has this element, or a named inclusion that shares its pose does. */
+    #offers(id) {
+        const sharing = [...this.document.byId.values()].filter(({ attributes }) => 'data-share-pose' in attributes);
+        const documents = [this.document, ...sharing.map(({ attributes }) => this.#open(attributes.href).document)];
+        return documents.some(({ byId }) => byId.has(id));
+    }
+
     /** Whether the pose picks this alternative of a slot. Undefined when it picks none that the drawing has. */
     #isChosen({ id, 'data-slot': slot }) {
         const choice = this.pose[slot];
         if (typeof choice !== 'string') return undefined;
-        const chosen = [`${slot}-${choice}`, choice].find((name) => this.document.byId.has(name));
+        const chosen = [`${slot}-${choice}`, choice].find((name) => this.#offers(name));
         return chosen || choice === 'none' ? id === chosen : undefined;
     }
 
