@@ -34,4 +34,9 @@ float randomReal(float low, float high) {
     return low + (high - low) * static_cast<float>(randomBelow(kSteps)) / kSteps;
 }
 
+Vec2 randomPointIn(const Rect& area) {
+    const auto upTo = [](float length) { return static_cast<float>(randomBelow(static_cast<int>(length))); };
+    return area.origin() + Vec2{upTo(area.width), upTo(area.height)};
+}
+
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 #include <cstdint>
 #include <iterator>
 #include <utility>
@@ -17,6 +19,8 @@ int randomBelow(int bound);
 int randomBetween(int low, int high);
 /// Uniform from `low` up to `high`.
 float randomReal(float low = 0, float high = 1);
+/// A point of the area, a whole number of points from its origin each way.
+Vec2 randomPointIn(const Rect& area);
 
 template <class List>
 void shuffle(List& list) {
