@@ -90,14 +90,20 @@ struct Decoder::Stream {
             av_channel_layout_default(&frame->ch_layout, frame->ch_layout.nb_channels);
         }
         av_frame_unref(converted.get());
-        av_channel_layout_default(&converted->ch_layout, 2);
+        const bool mono = frame->ch_layout.nb_channels == 1;
+        av_channel_layout_default(&converted->ch_layout, mono ? 1 : 2);
         converted->format = AV_SAMPLE_FMT_FLT;
         converted->sample_rate = kSampleRate;
         const int status = swr_convert_frame(resampler.get(), converted.get(), frame.get());
         if (status < 0) return status;
 
-        const auto* samples = reinterpret_cast<const Sample*>(converted->data[0]);
-        out.assign(samples, samples + std::min<int64_t>(converted->nb_samples, length - position));
+        // Mono is doubled here, since the resampler would share it out between the sides 3 dB down.
+        const auto* next = reinterpret_cast<const float*>(converted->data[0]);
+        out.resize(std::min<int64_t>(converted->nb_samples, length - position));
+        for (Sample& sample : out) {
+            sample.left = mono ? *next : *next++;
+            sample.right = *next++;
+        }
         position += std::ssize(out);
         return 0;
     }

@@ -10,7 +10,7 @@ import path from 'node:path';
 import { parseArgs } from 'node:util';
 import { bakerFolder, hashOf, hashOfFile, projectFolder } from './files.js';
 
-const steps = ['sheets.js', 'fonts.js', 'copies.js', 'texts.js'];
+const steps = ['sheets.js', 'fonts.js', 'audio.js', 'copies.js', 'texts.js'];
 
 /** A module and every module of ours that it imports: a change in any of them outdates the module's jobs. */
 function sourcesOf(module, found = new Set()) {
