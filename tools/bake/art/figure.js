@@ -38,13 +38,13 @@ export class Figure {
         this.recolor = (color) => (own(color) === 'none' ? 'none' : outer(own(color)));
     }
 
-    /** The markup, in the coordinates of the node's view. */
-    draw() {
+    /** The markup, in the coordinates of the node's view. It inherits from its document what `given` does not set. */
+    draw(given = {}) {
         const { node } = this;
         const [x, y, width, height] = viewOf(node);
         let markup = this.#element(node, { asGroup: viewports.has(node.tag), shown: true });
         for (let around = node.parent; around; around = around.parent) {
-            const style = filtered(around.attributes, (key) => inherited.test(key));
+            const style = filtered(around.attributes, (key) => inherited.test(key) && !(key in given));
             markup = tag('g', this.#rewritten(style), markup);
         }
         const pivot = node.attributes['data-pivot'] ?? `${x + width / 2} ${y + height / 2}`;
@@ -155,7 +155,7 @@ export class Figure {
             colors: option('colors'),
             tone: option('tone'),
             outer: keepsColors ? undefined : this.recolor,
-        }).draw();
+        }).draw(attributes);
 
         const { x = 0, y = 0, width, height } = attributes;
         let transform = `translate(${x} ${y})`;
