@@ -47,12 +47,12 @@ public:
     // The boxes in play, oldest first. Points are in the stage's space.
 
     /// A copy, so boxes may leave while it is walked.
-    std::vector<PhysicsBox*> getBoxes() const;
+    std::vector<PhysicsBox*> getBoxes() const { return _inPlay; }
     int getBoxCount() const { return static_cast<int>(_inPlay.size()); }
     PhysicsBox* getBox(int id) const;
     PhysicsBox* getBoxAt(engine::Vec2 point) const;
     /// Whether the centre of a box is nearer than that to the point.
-    bool hasBoxNear(engine::Vec2 point, float distance) const;
+    bool hasBoxNear(engine::Vec2 point, float reach) const;
     bool hasBoxRestingOnTopLine() const;
     /// Stops or restarts the heat of the volcano's boxes, for a pause or a time stop.
     void setHeating(bool heating);
@@ -63,6 +63,7 @@ public:
     void retire(PhysicsBox* box);
     /// Takes the box out of play and silences it; it leaves the pile and the stage at the next step.
     void queueRemoval(PhysicsBox* box);
+    /// Retired boxes too.
     void queueRemovalOfAll();
     /// For a scene that may not be stepping: the box leaves at once.
     void remove(PhysicsBox* box);

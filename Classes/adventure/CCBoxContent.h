@@ -54,6 +54,8 @@ public:
     int getValue() const { return _value; }
     int getMinPairValue() const { return _minPair; }
     void setPhysicBox(PhysicsBox* box) { _box = box; }
+    /// From now on it has no effect on the level.
+    void forgetLevel() { _level = nullptr; }
 
     // In the box
 
@@ -74,12 +76,13 @@ private:
     void itemDissapear();
     void leaveFireTrail();
     void coinDissapear();
-    void trapDissapear();
+    void trapDissapear(int world);
+    void splash(float hesitation);
     void dazzle();
     void trapAction();
     void specialWormAnimation(int world);
     void boxDissapear();
-    engine::Vec2 toBoxSpace(engine::Vec2 placeInScene) const;
+    engine::Vec2 toBoxSpace(engine::Vec2 placeOnStage) const;
 
     const ContentType _type;
     const int _value;
@@ -91,5 +94,4 @@ private:
     PhysicsBox* _box = nullptr;
     BoxContentListener* _level = nullptr;
     engine::Weak<CCBoxContent> _worm;
-    int _trapWorld = 0;
 };

@@ -73,14 +73,15 @@ public:
     void stopTriggerEffect();
 
 private:
+    bool isLeaving() const { return _status == Status::Disappearing || _status == Status::Gone; }
     void report(Status status);
     void opened();
     void closed();
     void vanished();
     void triggerEffect();
     void showSelector();
-    void removeSelector();
-    void flash(std::string_view sign);
+    void quitaBackground();
+    void flash(std::string_view picture);
 
     const int _id;
     const int _world;
