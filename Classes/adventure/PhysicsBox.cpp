@@ -70,7 +70,7 @@ PhysicsBox::~PhysicsBox() {
     if (_content) _content->setPhysicBox(nullptr);
 }
 
-bool PhysicsBox::isInBounds(Vec2 point) {
+bool PhysicsBox::isInBounds(Vec2 point) const {
     const b2Body* body = getPhysicsBody();
     if (!body) return false;
     const Vec2 metres = point / kPointsPerMetre;

@@ -37,7 +37,7 @@ public:
     /// A box moves with its body, so it never counts as drawn for good.
     bool isDirty() const { return true; }
     /// The point is in the space of the box's parent.
-    bool isInBounds(engine::Vec2 point);
+    bool isInBounds(engine::Vec2 point) const;
     void setObserver(PhysicBoxObserver* observer) { _observer = observer; }
 
     // Opening and closing. A blocked box, or one in the wrong status, refuses without a sound or a report.
