@@ -93,7 +93,8 @@ int boxNumberOf(int world) {
 }
 
 Handle loadSheetsOf(int world) {
-    return pictures().loadSheets({"common_box_content.plist", format("mundo_%d.plist", std::max(boxNumberOf(world), 1))});
+    return pictures().loadSheets(
+        {"common_box_content.plist", format("mundo_%d.plist", std::max(boxNumberOf(world), 1))});
 }
 
 } // namespace
@@ -144,14 +145,19 @@ BoxPit::Layout BoxPit::Layout::onlineDuel(int background) {
 }
 
 BoxPit::Layout BoxPit::Layout::tester() {
-    return {.floor = 1.5f * kPointsPerMetre, .wallHeight = 2 * screenHeight(), .roofed = true, .topLine = screenHeight()};
+    return {
+        .floor = 1.5f * kPointsPerMetre, .wallHeight = 2 * screenHeight(), .roofed = true, .topLine = screenHeight()};
 }
 
 // Building
 
 BoxPit::BoxPit(Node& stage, const Layout& layout, PhysicBoxObserver* observer)
-    : _stage(stage), _layout(layout), _observer(observer), _sheets(layout.world ? loadSheetsOf(*layout.world) : Handle()),
-      _shapes("boxes_physics.plist"), _knocks(std::make_unique<Knocks>()),
+    : _stage(stage),
+      _layout(layout),
+      _observer(observer),
+      _sheets(layout.world ? loadSheetsOf(*layout.world) : Handle()),
+      _shapes("boxes_physics.plist"),
+      _knocks(std::make_unique<Knocks>()),
       _world(std::make_unique<b2World>(b2Vec2(0, -layout.gravity))) {
     buildWalls();
     if (layout.topLine) buildTopLine(*layout.topLine);

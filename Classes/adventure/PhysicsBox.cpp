@@ -56,7 +56,11 @@ Action openingAnimation() {
 } // namespace
 
 PhysicsBox::PhysicsBox(int id, int world, bool noSelfBurst, CCBoxContent* content)
-    : _id(id), _world(world), _noSelfBurst(noSelfBurst), _content(content), _opening(openingAnimation()),
+    : _id(id),
+      _world(world),
+      _noSelfBurst(noSelfBurst),
+      _content(content),
+      _opening(openingAnimation()),
       _closing(_opening.reversed()) {
     setEntityType(EntityType::Box);
     _inside = addChild(Sprite::create("caja_0.png"), Z::Inside);
