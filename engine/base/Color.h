@@ -32,4 +32,10 @@ struct Rgba {
     constexpr bool operator==(const Rgba&) const = default;
 };
 
+/// The colour as textures and vertices hold it: multiplied by its opacity.
+constexpr Rgba premultiply(Color color, int opacity) {
+    const auto dim = [opacity](int channel) { return static_cast<std::uint8_t>((channel * opacity + 127) / kOpaque); };
+    return {dim(color.r), dim(color.g), dim(color.b), static_cast<std::uint8_t>(opacity)};
+}
+
 } // namespace engine

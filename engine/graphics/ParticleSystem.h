@@ -78,9 +78,14 @@ protected:
 private:
     struct Particle;
 
+    void emit(float seconds);
+    Particle createParticle(Vec2 birthplace) const;
+
     ParticleConfig _config;
     Frame _frame;
     std::vector<Particle> _particles;
+    float _elapsed = 0;
+    float _particlesDue = 0;
     bool _emitting = true;
     bool _removeWhenFinished = false;
 };

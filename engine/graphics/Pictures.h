@@ -30,6 +30,8 @@ public:
     Animation getAnimation(std::string_view pattern, float secondsPerFrame, int first = 0,
                            int last = std::numeric_limits<int>::max());
 
+    /// A picture file of the pack, shared with whoever else draws from it. Null, and reported, when it is missing.
+    std::shared_ptr<Texture> getTexture(std::string_view file);
     /// Makes a picture of an image, one point to the pixel, that `getFrame` finds under the key while it is in use.
     Frame addImage(std::string_view key, Image image);
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/graphics/Image.h"
+#include "engine/graphics/SpriteFrame.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
-
-class Texture;
 
 /// A picture that nodes are painted into and that keeps what was painted. It is centred on its position.
 class RenderTexture : public Node {
@@ -24,7 +23,10 @@ protected:
     void draw(DrawList& list, const Transform& transform) override;
 
 private:
-    std::shared_ptr<Texture> _texture;
+    Texture& canvas() const;
+
+    Frame _frame;
+    mutable std::optional<Rgba> _pendingClear = Rgba{};
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -12,6 +13,9 @@ class Texture;
 
 /// One named picture: a part of a texture. It keeps the texture alive after its sheet has gone.
 struct SpriteFrame {
+    /// A picture of all of a texture.
+    static std::shared_ptr<const SpriteFrame> whole(std::string_view name, std::shared_ptr<Texture> texture);
+
     std::string name;
     std::shared_ptr<Texture> texture;
     Rect source;  ///< Where it lies in the texture, in pixels from the upper left.

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class BitmapFont;
+
 /// UTF-8 text in a bitmap font, anchored at its centre. Its letters are its child sprites, each tagged with its
 /// place in the text; they fade and are tinted with it.
 class BitmapLabel : public Node {
@@ -22,7 +24,13 @@ public:
     void shrinkToWidth(float width);
 
 private:
+    void layOut();
+
     std::string _text;
+    std::shared_ptr<const BitmapFont> _font;
+    TextAlign _align;
+    float _wrapWidth;
+    std::vector<Ref<Node>> _letters;
 };
 
 } // namespace engine

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/graphics/SpriteFrame.h"
 #include "engine/scene/Node.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/TextStyle.h"
 
 namespace engine {
+
+class Font;
 
 /// UTF-8 text in a TrueType font, anchored at its centre. Its size is right as soon as its text is set.
 class Label : public Node {
@@ -33,8 +37,23 @@ protected:
     void draw(DrawList& list, const Transform& transform) override;
 
 private:
+    /// A letter's picture and where its lower-left corner lies, in the pixels it was rasterised for.
+    struct PlacedGlyph {
+        Frame frame;
+        Vec2 corner;
+    };
+
+    void layOut();
+    Size getTextSize() const;
+    void rasterise(float pixelsPerPoint);
+    void drawGlyphs(DrawList& list, Transform transform, Rgba tint) const;
+
     std::string _text;
     TextStyle _style;
+    std::shared_ptr<Font> _font;
+    TextLayout _layout;
+    std::vector<PlacedGlyph> _glyphs;
+    float _glyphDensity = 0; ///< Pixels per point of `_glyphs`; 0 while they are out of date.
 };
 
 } // namespace engine

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Label;
+
 /// What an edit box tells its owner.
 class EditBoxDelegate {
 public:
@@ -40,13 +42,30 @@ public:
 
     void beginEditing();
     void endEditing();
+    bool isEditing() const { return _keys.isEnabled(); }
+
+protected:
+    void onExit() override;
 
 private:
+    void listen();
+    void onKeyPressed(KeyEvent& event);
+    void onKeyReleased(KeyEvent& event);
+    void type(std::string_view typed);
+    void edit(const std::u32string& letters);
+    void showText();
+
     std::string _text;
+    std::string _placeholder;
+    Node* _field;
+    Label* _label;
+    Node* _caret;
     int _maxLength = 0;
     Capitals _capitals = Capitals::AsTyped;
     Weak<EditBoxDelegate> _delegate;
     Listener _touches;
+    Listener _touchesElsewhere;
+    Listener _keys;
 };
 
 } // namespace engine

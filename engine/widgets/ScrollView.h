@@ -16,18 +16,35 @@ public:
     void setContainerHeight(float height);
 
     /// How far the content has been scrolled from its top, in points.
-    float getScroll() const;
+    float getScroll() const { return _scroll; }
     void setScroll(float distance);
-    bool isDragging() const;
-    void setTouchEnabled(bool enabled) { _touches.setEnabled(enabled); }
+    bool isDragging() const { return _grip == Grip::Dragging; }
+    void setTouchEnabled(bool enabled) ;
 
 protected:
+    void onExit() override;
+    void update(float seconds) override;
     virtual void onScrolled() {}
     /// A touch lifted without having dragged.
     virtual void onTapped(const Touch& /*touch*/) {}
 
 private:
+    enum class Grip { None, Held, Dragging };
+
+    bool grab(const Touch& touch);
+    void drag(const Touch& touch);
+    void letGo(const Touch& touch);
+    void glide(float seconds);
+    void scrollTo(float distance);
+    float getScrollRange() const;
+    float getOverscroll() const;
+
     Node* _container;
+    float _scroll = 0;
+    float _scrollAtLastStep = 0;
+    float _velocity = 0; ///< Points per second.
+    Grip _grip = Grip::None;
+    bool _caughtGliding = false;
     Listener _touches;
 };
 

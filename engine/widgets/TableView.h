@@ -43,8 +43,20 @@ public:
     /// Null when the row is out of view.
     TableCell* getCell(int row) const;
 
+protected:
+    void onScrolled() override;
+    void onTapped(const Touch& touch) override;
+
 private:
+    void showRowsInView();
+    void showRow(int row);
+    void recycleRowsOutside(int first, int end);
+
     TableSource& _source;
+    int _rowCount = 0;
+    float _rowHeight = 0;
+    std::vector<Ref<TableCell>> _cells;
+    std::vector<Ref<TableCell>> _spareCells;
 };
 
 } // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/graphics/Pictures.h"
+
+#include "engine/Engine.h"
+#include "engine/base/Cache.h"
+#include "engine/base/Numbers.h"
+#include "engine/graphics/Texture.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/PropertyList.h"
+
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+/// A sheet's frames, under the names they carry themselves.
+using Sheet = std::unordered_map<std::string_view, Frame>;
+
+Frame frameIn(const Sheet& sheet, std::string_view name) {
+    const auto entry = sheet.find(name);
+    return entry == sheet.end() ? nullptr : entry->second;
+}
+
+/// A row is "x y width height left top fullWidth fullHeight", in pixels with y down.
+Frame readFrame(const PropertyList& row, const std::shared_ptr<Texture>& texture, float density) {
+    const std::vector<float> n = parseNumbers(row.asString());
+    if (n.size() != 8) return nullptr;
+    const Rect source{n[0], n[1], n[2], n[3]};
+    const Size size{n[6] / density, n[7] / density};
+    const Rect trimmed{n[4] / density, (n[7] - n[5] - n[3]) / density, n[2] / density, n[3] / density};
+    return std::make_shared<SpriteFrame>(SpriteFrame{row.getKey(), texture, source, size, trimmed});
+}
+
+std::shared_ptr<const Sheet> readSheet(Pictures& pictures, std::string_view file) {
+    auto sheet = std::make_shared<Sheet>();
+    const PropertyList list = PropertyList::load(file);
+    const std::string& page = list["texture"].asString();
+    const float density = list["pixelsPerPoint"].asFloat(1);
+    if (page.empty() || !(density > 0)) {
+        files().reportBroken(file);
+        return sheet;
+    }
+
+    const auto texture = pictures.getTexture(std::filesystem::path(file).replace_filename(page).string());
+    if (!texture) return sheet;
+    for (const PropertyList& row : list["frames"].getItems()) {
+        const Frame frame = readFrame(row, texture, density);
+        if (frame) sheet->emplace(frame->name, frame);
+        if (!frame) files().reportBroken(file);
+    }
+    return sheet;
+}
+
+std::string numbered(std::string_view pattern, int number) {
+    std::string name(pattern);
+    if (const auto place = name.find("%d"); place != name.npos) name.replace(place, 2, std::to_string(number));
+    return name;
+}
+
+} // namespace
+
+struct Pictures::State {
+    /// The sheet asked for last that has a frame of this name.
+    std::shared_ptr<const Sheet> findSheetWith(std::string_view name) const {
+        for (const auto& entry : newestFirst) {
+            auto sheet = entry.lock();
+            if (sheet && sheet->contains(name)) return sheet;
+        }
+        return nullptr;
+    }
+
+    Cache<const Sheet> sheets;
+    std::vector<std::weak_ptr<const Sheet>> newestFirst;
+    Cache<Texture> textures;
+};
+
+Pictures::Pictures() : _state(std::make_unique<State>()) {}
+
+Pictures::~Pictures() = default;
+
+Handle Pictures::loadSheet(std::string_view file) {
+    const auto sheet = _state->sheets.get(file, [this](std::string_view name) { return readSheet(*this, name); });
+    auto& order = _state->newestFirst;
+    std::erase_if(order, [&](const auto& entry) { return entry.expired() || entry.lock() == sheet; });
+    order.insert(order.begin(), sheet);
+    return Handle([sheet] {});
+}
+
+Handle Pictures::loadSheets(std::initializer_list<std::string_view> files) {
+    auto handles = std::make_shared<std::vector<Handle>>();
+    for (const std::string_view file : files) handles->push_back(loadSheet(file));
+    return Handle([handles] {});
+}
+
+Frame Pictures::findFrame(std::string_view name) const {
+    const auto sheet = _state->findSheetWith(name);
+    return sheet ? frameIn(*sheet, name) : nullptr;
+}
+
+Frame Pictures::getFrame(std::string_view name) {
+    if (Frame frame = findFrame(name)) return frame;
+    auto texture = getTexture(name);
+    return texture ? SpriteFrame::whole(name, std::move(texture)) : nullptr;
+}
+
+Animation Pictures::getAnimation(std::string_view pattern, float secondsPerFrame, int first, int last) {
+    Animation animation{.secondsPerFrame = secondsPerFrame};
+    const auto sheet = _state->findSheetWith(numbered(pattern, first));
+    if (!sheet) {
+        files().reportBroken(numbered(pattern, first));
+        return animation;
+    }
+    for (int number = first; number <= last && animation.frames.size() < sheet->size(); ++number) {
+        Frame frame = frameIn(*sheet, numbered(pattern, number));
+        if (!frame) break;
+        animation.frames.push_back(std::move(frame));
+    }
+    return animation;
+}
+
+std::shared_ptr<Texture> Pictures::getTexture(std::string_view file) {
+    auto texture = _state->textures.get(file, Texture::load);
+    if (texture && !Engine::current().getOptions().simulation) texture->decodeAhead();
+    return texture;
+}
+
+Frame Pictures::addImage(std::string_view key, Image image) {
+    return SpriteFrame::whole(key, _state->textures.add(key, Texture::of(std::move(image))));
+}
+
+} // namespace engine
