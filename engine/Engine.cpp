@@ -9,6 +9,7 @@
 #include "engine/scene/Notifications.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Fonts.h"
 
 #include <mutex>
 
@@ -26,6 +27,7 @@ struct Engine::Services {
     Audio audio;
     Renderer renderer;
     Pictures pictures;
+    Fonts fonts;
     Director director;
     Input input;
 };
@@ -110,6 +112,7 @@ Network& network()             { return services->network; }
 Audio& audio()                 { return services->audio; }
 Renderer& renderer()           { return services->renderer; }
 Pictures& pictures()           { return services->pictures; }
+Fonts& fonts()                 { return services->fonts; }
 Director& director()           { return services->director; }
 Input& input()                 { return services->input; }
 // clang-format on

@@ -71,7 +71,8 @@ void DrawList::drawPart(const Transform& transform, const SpriteFrame& frame, Re
                         Blend blend) {
     const Rect shown = part.intersection(frame.trimmed);
     if (shown.width <= 0 || shown.height <= 0) return;
-    drawQuad(frame.texture, transform, carry(shown, part, place), carry(shown, frame.trimmed, uvOf(frame)), tint, blend);
+    drawQuad(frame.texture, transform, carry(shown, part, place), carry(shown, frame.trimmed, uvOf(frame)), tint,
+             blend);
 }
 
 void DrawList::drawQuad(const std::shared_ptr<Texture>& texture, const Transform& transform, Rect place, Rect uv,

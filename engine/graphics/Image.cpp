@@ -58,9 +58,9 @@ std::optional<ImageHeader> jpegHeader(std::string_view bytes) {
 
 /// A surface on the image's own memory.
 SdlPointer<SDL_Surface> surfaceOf(const Image& image) {
-    return SdlPointer<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(image.pixels.data()),
-                                                                      image.width, image.height, 32,
-                                                                      image.width * sizeof(Rgba), SDL_PIXELFORMAT_RGBA32));
+    return SdlPointer<SDL_Surface>(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(image.pixels.data()), image.width, image.height, 32,
+                                           image.width * sizeof(Rgba), SDL_PIXELFORMAT_RGBA32));
 }
 
 } // namespace

@@ -109,8 +109,9 @@ private:
     void drawShadowUnderFlap() const {
         const Rgba shadow = premultiply(kBlack, kEdgeShadowOpacity);
         for (int layer = 1; layer <= kEdgeShadowLayers; ++layer) {
-            drawBetween(nullptr, depthOfBand(kRollBands), kBeyondThePage, layer * 1.5f,
-                        [&](Vec2 point) { return DrawList::Vertex{curled(point), shadow}; });
+            drawBetween(nullptr, depthOfBand(kRollBands), kBeyondThePage, layer * 1.5f, [&](Vec2 point) {
+                return DrawList::Vertex{curled(point), shadow};
+            });
         }
     }
 

@@ -136,7 +136,8 @@ void Renderer::submit(const DrawList::Batch& batch) {
 
     const SDL_Rect clip = toSdl(batch.clip);
     SDL_RenderSetClipRect(sdl, &clip);
-    texture ? SDL_SetTextureBlendMode(texture, toSdl(batch.blend)) : SDL_SetRenderDrawBlendMode(sdl, toSdl(batch.blend));
+    texture ? SDL_SetTextureBlendMode(texture, toSdl(batch.blend))
+            : SDL_SetRenderDrawBlendMode(sdl, toSdl(batch.blend));
 
     const DrawList::Vertex& first = batch.vertices.front();
     constexpr int kStride = sizeof(first);

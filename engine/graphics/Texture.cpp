@@ -88,7 +88,8 @@ void Texture::createOn(Device& device) {
 
     const int access = _use == Use::Canvas ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
     _uploaded = SDL_CreateTexture(device.getRenderer(), SDL_PIXELFORMAT_RGBA32, access, getWidth(), getHeight());
-    if (!_uploaded) return log(fmt::format("Cannot make a {} x {} texture: {}", getWidth(), getHeight(), SDL_GetError()));
+    if (!_uploaded)
+        return log(fmt::format("Cannot make a {} x {} texture: {}", getWidth(), getHeight(), SDL_GetError()));
     SDL_SetTextureScaleMode(_uploaded, SDL_ScaleModeLinear);
 }
 

@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+constexpr Vec2 kPinchReach{40, 0};
+
 /// Asked again before every call, since any callback may remove or disable any listener.
 bool isListening(const ListenerRecord& record) {
     return record.node && record.enabled && record.node->isRunning();
@@ -82,6 +84,27 @@ void Input::touchEnded(Finger finger, Vec2 location) {
 
 void Input::cancelTouches() {
     for (const Contact& contact : std::exchange(_contacts, {})) follow(contact, Phase::Cancelled);
+}
+
+void Input::pinch(Vec2 centre, float factor) {
+    if (!_contacts.empty()) return;
+    Records listeners = listenersOnScreen();
+    std::erase_if(listeners, [](const auto& record) { return !handlersOf<FingerHandlers>(*record); });
+
+    std::vector<Contact> fingers;
+    for (const Vec2 place : {centre - kPinchReach, centre + kPinchReach}) {
+        const int id = static_cast<int>(fingers.size());
+        fingers.push_back({id, {id, place, place, place}, listeners});
+        for (const auto& record : listeners) {
+            const auto* handlers = handlersOf<FingerHandlers>(*record);
+            if (handlers && handlers->began) handlers->began(fingers.back().touch);
+        }
+    }
+    for (Contact& finger : fingers) {
+        finger.touch.location = centre + (finger.touch.start - centre) * factor;
+        follow(finger, Phase::Moved);
+    }
+    for (const Contact& finger : fingers) follow(finger, Phase::Cancelled);
 }
 
 void Input::follow(const Contact& contact, Phase phase) {

@@ -17,6 +17,9 @@ public:
     void touchMoved(Finger finger, Vec2 location);
     void touchEnded(Finger finger, Vec2 location);
     void cancelTouches();
+    /// A whole pinch at once, for a mouse wheel: two fingers around `centre` spread by `factor` and are cancelled.
+    /// Only multi-touch listeners hear it, so it presses nothing.
+    void pinch(Vec2 centre, float factor);
 
     void keyPressed(Key key);
     void keyReleased(Key key);

@@ -37,7 +37,7 @@ struct FingerHandlers {
     TouchCallback cancelled = {};
 };
 
-enum class Key { Back, Enter, Backspace, Paste, Other };
+enum class Key { Back, Enter, Backspace, Other };
 
 struct KeyEvent {
     /// Keeps the key from the listeners further down.

@@ -26,7 +26,8 @@ void Transition::draw(DrawList& list, Node& outgoing, Node& incoming, float prog
     progress = std::clamp(progress, 0.0f, 1.0f);
     switch (kind) {
         case Kind::Cut: return incoming.visit(list, {});
-        case Kind::Fade: return drawFade(list, progress < 0.5f ? outgoing : incoming, color, 1 - std::abs(2 * progress - 1));
+        case Kind::Fade:
+            return drawFade(list, progress < 0.5f ? outgoing : incoming, color, 1 - std::abs(2 * progress - 1));
         case Kind::PageTurn: return drawPageTurn(list, outgoing, incoming, progress);
         case Kind::PageTurnBack: return drawPageTurn(list, incoming, outgoing, 1 - progress);
     }

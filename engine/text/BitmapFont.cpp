@@ -57,7 +57,8 @@ void BitmapFont::addGlyph(std::string_view line, const std::shared_ptr<Texture>&
                             .source = {pixels("x"), pixels("y"), pixels("width"), pixels("height")},
                             .size = size,
                             .trimmed = Rect::of(size)};
-    _glyphs[numberOf(line, "id")] = {std::make_shared<SpriteFrame>(frame), {points("xoffset"), -points("yoffset")}, points("xadvance")};
+    _glyphs[numberOf(line, "id")] = {
+        std::make_shared<SpriteFrame>(frame), {points("xoffset"), -points("yoffset")}, points("xadvance")};
 }
 
 const BitmapFont::Glyph* BitmapFont::findGlyph(char32_t letter) const {

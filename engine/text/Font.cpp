@@ -66,7 +66,8 @@ const Font::Measure& Font::measure(char32_t letter) const {
     Measure& measure = entry->second;
     if (isNew && _face) {
         measure.glyph = FT_Get_Char_Index(_face, letter);
-        if (FT_Load_Glyph(_face, measure.glyph, FT_LOAD_NO_SCALE) == 0) measure.advance = toFontSizes(_face->glyph->advance.x);
+        if (FT_Load_Glyph(_face, measure.glyph, FT_LOAD_NO_SCALE) == 0)
+            measure.advance = toFontSizes(_face->glyph->advance.x);
     }
     return measure;
 }

@@ -32,7 +32,8 @@ GlyphAtlas::Entry GlyphAtlas::add(Image image, Vec2 corner) {
     const Rect source{shelf.filled + 0.5f, shelf.top + 0.5f, image.width - 1.0f, image.height - 1.0f};
     const int left = std::exchange(shelf.filled, shelf.filled + image.width);
     _page->write(left, shelf.top, std::move(image));
-    const SpriteFrame frame{.texture = _page, .source = source, .size = source.size(), .trimmed = Rect::of(source.size())};
+    const SpriteFrame frame{
+        .texture = _page, .source = source, .size = source.size(), .trimmed = Rect::of(source.size())};
     return {std::make_shared<SpriteFrame>(frame), corner + Vec2{0.5f, 0.5f}};
 }
 

@@ -98,7 +98,8 @@ void Label::rasterise(float pixelsPerPoint) {
     const VerticalAlign align = _style.verticalAlign;
     const float shareAbove = align == VerticalAlign::Top ? 0 : align == VerticalAlign::Centre ? 0.5f : 1;
     const float height = Node::getContentSize().height;
-    const float firstBaseline = height - (height - getTextSize().height) * shareAbove - _font->getAscent() * _style.size;
+    const float firstBaseline =
+        height - (height - getTextSize().height) * shareAbove - _font->getAscent() * _style.size;
 
     _glyphs.clear();
     _glyphDensity = pixelsPerPoint;

@@ -73,7 +73,8 @@ private:
 
 } // namespace
 
-TextLayout TextLayout::of(std::string_view text, const FontMetrics& font, float scale, float boxWidth, TextAlign align) {
+TextLayout TextLayout::of(std::string_view text, const FontMetrics& font, float scale, float boxWidth,
+                          TextAlign align) {
     const Typesetter typesetter(text, font, scale);
     const std::vector<Line> lines = typesetter.breakLines(boxWidth);
 

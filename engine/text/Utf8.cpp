@@ -51,7 +51,8 @@ std::string encodeUtf8(std::u32string_view letters) {
         const int length = encodedLength(letter);
         const int lengthMark = length == 1 ? 0 : 0xff00 >> length;
         text.push_back(static_cast<char>(lengthMark | letter >> 6 * (length - 1)));
-        for (int rest = length - 2; rest >= 0; --rest) text.push_back(static_cast<char>(0x80 | (letter >> 6 * rest & 0x3f)));
+        for (int rest = length - 2; rest >= 0; --rest)
+            text.push_back(static_cast<char>(0x80 | (letter >> 6 * rest & 0x3f)));
     }
     return text;
 }

@@ -47,13 +47,17 @@ EditBox::EditBox(Size size, std::string_view background, TextStyle style) : Nine
 void EditBox::listen() {
     _touches = listenToTouches({
         .began = [this](const Touch& touch) { return isVisible() && contains(touch.location); },
-        .ended = [this](const Touch& touch) { if (contains(touch.location)) beginEditing(); },
+        .ended =
+            [this](const Touch& touch) {
+                if (contains(touch.location)) beginEditing();
+            },
     });
     _touchesElsewhere = listenToTouches({
-        .began = [this](const Touch& touch) {
-            if (!contains(touch.location)) endEditing();
-            return false;
-        },
+        .began =
+            [this](const Touch& touch) {
+                if (!contains(touch.location)) endEditing();
+                return false;
+            },
         .priority = -1,
     });
     _keys = listenToKeys({

@@ -5,10 +5,10 @@
 namespace engine {
 namespace {
 
-constexpr float kDragThreshold = 6;   // Points a finger may wander and still tap.
+constexpr float kDragThreshold = 6;     // Points a finger may wander and still tap.
 constexpr float kOverscrollGrip = 0.4f; // How much of a drag past either end the content follows.
-constexpr float kVelocityBlend = 0.4f; // The last step's share in the speed of a throw.
-constexpr float kGlideFriction = 3;   // Rates of decay, per second.
+constexpr float kVelocityBlend = 0.4f;  // The last step's share in the speed of a throw.
+constexpr float kGlideFriction = 3;     // Rates of decay, per second.
 constexpr float kOverscrollFriction = 30;
 constexpr float kSpringRate = 14;
 constexpr float kRestingSpeed = 8; // Points per second.

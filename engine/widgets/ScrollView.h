@@ -19,7 +19,7 @@ public:
     float getScroll() const { return _scroll; }
     void setScroll(float distance);
     bool isDragging() const { return _grip == Grip::Dragging; }
-    void setTouchEnabled(bool enabled) ;
+    void setTouchEnabled(bool enabled);
 
 protected:
     void onExit() override;
