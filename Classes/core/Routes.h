@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+class CCCoinControl;
+
+namespace engine {
+class Node;
+class Scene;
+} // namespace engine
+
+/// The screens that a lower room opens without knowing them. app/ defines these; the caller pushes or adds the result.
+namespace routes {
+
+engine::Scene* splash();
+engine::Scene* shop();
+/// Its keys and music start after `delay` seconds. Leaving it pops it when `pushed`, and otherwise opens a map.
+engine::Scene* restingArea(float delay, bool inCastle, bool pushed);
+
+/// The coin market, which shows the gold it grants on this counter.
+engine::Node* coinMarket(CCCoinControl* opener);
+/// The window that changes a profile's difficulty.
+engine::Node* difficultyEditor(const std::string& profileName);
+
+} // namespace routes

@@ -1,0 +1,25 @@
+#include "Classes/ui/Buttons.h"
+
+#include "Classes/ui/Labels.h"
+
+using namespace engine;
+
+namespace buttons {
+
+SpriteButton* blue(Id command, std::string_view caption, SpriteButtonListener* listener, float size) {
+    auto* button = SpriteButton::create(command, "Boton_azul_normal.png", "Boton_azul_pulsado.png", listener);
+    setCaption(button, caption, size);
+    return button;
+}
+
+SpriteButton* brown(Id command, std::string_view caption, SpriteButtonListener* listener, float size) {
+    auto* button = SpriteButton::create(command, "Boton_marron_normal.png", "Boton_marron_pulsado.png", listener);
+    setCaption(button, caption, size);
+    return button;
+}
+
+void setCaption(SpriteButton* button, std::string_view caption, float size) {
+    button->setTextLabel(labels::shadowed(caption, size));
+}
+
+} // namespace buttons

@@ -1,0 +1,28 @@
+#include "app/Game.h"
+
+#include "app/Screens.h"
+#include "engine/storage/Settings.h"
+
+using namespace engine;
+
+std::unique_ptr<Game> Game::open(const LaunchOptions& options, Mode mode, std::string& error) {
+    if (std::error_code ignored;
+        !is_directory(options.resourceFolder, ignored) || is_empty(options.resourceFolder, ignored)) {
+        error = "no resource pack in " + options.resourceFolder.string();
+        return nullptr;
+    }
+    auto settings = Settings::open(options.saveFolder, error);
+    return settings ? std::unique_ptr<Game>(new Game(options, mode, std::move(settings))) : nullptr;
+}
+
+Game::Game(const LaunchOptions& options, Mode mode, std::unique_ptr<Settings> settings)
+    : _firstScreen(options.scene),
+      _engine({.resourceFolder = options.resourceFolder,
+               .saveFolder = options.saveFolder,
+               .language = options.language,
+               .simulation = mode == Mode::Simulation},
+              std::move(settings)) {}
+
+bool Game::didFinishLaunching() {
+    return _application.didFinishLaunching() && (_firstScreen.empty() || screens::open(_firstScreen, {}));
+}

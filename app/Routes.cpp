@@ -1,0 +1,34 @@
+#include "Classes/core/Routes.h"
+
+#include "engine/scene/Layer.h"
+
+using namespace engine;
+
+namespace routes {
+
+// Gap: the splash is not built yet.
+Scene* splash() {
+    return Scene::create();
+}
+
+// Gap: the shop is not built yet.
+Scene* shop() {
+    return Scene::create();
+}
+
+// Gap: the resting area is not built yet.
+Scene* restingArea(float, bool, bool) {
+    return Scene::create();
+}
+
+// Gap: the coin market is not built yet.
+Node* coinMarket(CCCoinControl*) {
+    return Node::create();
+}
+
+// Gap: the profile editor is not built yet.
+Node* difficultyEditor(const std::string&) {
+    return Node::create();
+}
+
+} // namespace routes

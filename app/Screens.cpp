@@ -1,0 +1,85 @@
+#include "app/Screens.h"
+
+#include "Classes/core/CCSharedProfile.h"
+#include "Classes/core/Routes.h"
+#include "Classes/core/SettingKeys.h"
+#include "Classes/core/StaticOptions.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Settings.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace screens {
+namespace {
+
+using Arguments = std::span<const int>;
+
+struct Screen {
+    std::string_view name;
+    std::string_view beneath; ///< Where leaving it leads.
+    std::size_t argumentCount;
+    Scene* (*build)(Arguments); ///< Null for arguments out of range.
+};
+
+// clang-format off
+constexpr Screen kScreens[] = {
+    // title
+
+    // map, castle
+
+    // level
+
+    // duel, versus
+
+    // rest, shop
+    {"shop", "map", 0, [](Arguments) { return routes::shop(); }},
+
+    // lobby
+
+    // tester
+};
+// clang-format on
+
+const Screen* find(std::string_view name) {
+    const auto* found = std::ranges::find(kScreens, name, &Screen::name);
+    return found == std::end(kScreens) ? nullptr : found;
+}
+
+void ensureProfile() {
+    if (CCSharedProfile::getSessionProfile()) return;
+    const auto profile = CCProfile::create("Player");
+    profile->setTutorial(true);
+    profile->saveProfile();
+    CCSharedProfile::setSessionProfile(profile);
+}
+
+/// Puts the scene on the stack, and first what lies beneath it.
+void stack(const Screen& screen, Scene* scene) {
+    if (const Screen* beneath = find(screen.beneath)) {
+        stack(*beneath, beneath->build({}));
+        director().pushScene(scene);
+    } else {
+        director().popToRootScene();
+        director().replaceScene(scene);
+    }
+}
+
+} // namespace
+
+bool open(std::string_view name, Arguments arguments) {
+    const Screen* screen = find(name);
+    if (!screen || arguments.size() != screen->argumentCount) return false;
+
+    // What the splash would have done on the way.
+    StaticOptions::instance().musicOn = settings().getBool(settingKeys::kMusic, true);
+    StaticOptions::instance().soundOn = settings().getBool(settingKeys::kSound, true);
+    ensureProfile();
+
+    Scene* scene = screen->build(arguments);
+    if (scene) stack(*screen, scene);
+    return scene != nullptr;
+}
+
+} // namespace screens

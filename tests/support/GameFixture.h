@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/Director.h"
+#include "tools/drive/Script.h"
+#include "tools/drive/ScriptedPlayer.h"
+#include "tools/drive/Sights.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+/// The real game on fresh saves, with the scripted player at the controls. A missing resource fails the test.
+class GameFixture : public testing::Test {
+protected:
+    explicit GameFixture(LaunchOptions options = {}) : player(std::move(options)) {}
+
+    void SetUp() override { ASSERT_TRUE(player.isReady()) << player.getError(); }
+    void TearDown() override { EXPECT_TRUE(!player.isReady() || player.checkResources()) << player.getError(); }
+
+    /// For the player's operations: `ASSERT_TRUE(did(player.tapText("GO")))` says why it failed.
+    testing::AssertionResult did(bool succeeded) const {
+        return succeeded ? testing::AssertionSuccess() : testing::AssertionFailure() << player.getError();
+    }
+    testing::AssertionResult run(const std::string& script) {
+        std::istringstream lines(script);
+        return did(runScript(player, lines, printed));
+    }
+
+    /// Puts a node on an otherwise empty screen.
+    template <class T>
+    T* stage(T* node) {
+        engine::director().replaceScene(engine::Scene::with(node));
+        player.step();
+        return node;
+    }
+    /// An empty screen to add things to. It launches the game, so call it before making them.
+    engine::Layer* emptyStage() {
+        player.launch();
+        return stage(engine::Layer::create());
+    }
+
+    static bool shows(std::string_view text) { return sights::findText(text).has_value(); }
+    static bool showsFrame(std::string_view frame) { return sights::findFrame(frame).has_value(); }
+
+    ScriptedPlayer player;
+    std::ostringstream printed;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/LaunchOptions.h"
+#include "engine/base/Geometry.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+class Game;
+
+/// Plays the real game without a window, on a fixed clock and as fast as it can, by touches and keys alone.
+///
+/// The game launches at the first thing that needs it, so settings can be stored beforehand. An operation that
+/// fails answers false and says why in `getError`.
+class ScriptedPlayer {
+public:
+    static constexpr float kPatience = 30;
+
+    /// Without a save folder in the options it plays in a temporary one, which goes with the player.
+    explicit ScriptedPlayer(LaunchOptions options, std::uint64_t seed = 1);
+    ~ScriptedPlayer();
+
+    /// False when the pack or the save folder could not be had; nothing else may be called then.
+    bool isReady() const { return _game != nullptr; }
+    const std::string& getError() const { return _error; }
+    /// Notes why something failed, and answers false.
+    bool fail(std::string why);
+    /// Fails when the game has asked for something that the pack lacks.
+    bool checkResources();
+
+    // The game's life
+    void launch();
+    /// Quits in good order and starts again on the same saves.
+    bool relaunch();
+    bool open(std::string_view screen, std::span<const int> arguments = {});
+    void setInBackground(bool inBackground);
+    bool hasQuit() const;
+
+    // Time
+    void step();
+    void wait(float seconds);
+    /// Runs until the condition holds and no scene change is under way.
+    bool until(const std::function<bool()>& condition, float seconds = kPatience);
+    bool untilText(std::string_view text, float seconds = kPatience);
+    bool untilFrame(std::string_view frame, float seconds = kPatience);
+    /// Game time since the player was made.
+    double getSeconds() const;
+
+    // Hands
+    void tap(engine::Vec2 point);
+    bool tapText(std::string_view text);
+    bool tapFrame(std::string_view frame);
+    void drag(engine::Vec2 from, engine::Vec2 to);
+    void back();
+    /// Answers the open text dialog.
+    bool type(std::string_view text);
+
+    /// Saves the screen at 640 x 960.
+    bool shot(const std::filesystem::path& file);
+
+private:
+    bool start();
+
+    LaunchOptions _options;
+    std::filesystem::path _temporaryFolder;
+    std::unique_ptr<Game> _game;
+    std::string _error;
+    long _steps = 0;
+    bool _launched = false;
+};
