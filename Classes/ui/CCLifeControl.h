@@ -59,9 +59,11 @@ public:
 
 private:
     void layOut();
+    void fade(const engine::Action& action);
     void changeLife(int change);
     int percentageLeft() const;
     void refreshLife();
+    void refreshNumber();
     void modifierAnimation(int change, engine::Color color);
     void afflict(int change, engine::Color color);
     engine::Sprite* addGlow(engine::Color color, engine::Id tag = engine::kNoTag);
@@ -69,6 +71,7 @@ private:
     void lifeGrowIncrementation();
     void finishHealing();
     void interruptHealing();
+    void removeHealingLook();
 
     engine::ProgressBar* _bar;
     engine::Sprite* _glass;

@@ -76,7 +76,7 @@ public:
     void showPressed(bool pressed, bool minusSide);
 
 private:
-    void addButtons(const engine::NineSlice& pill, IndicatorType type);
+    void addButtons(engine::NineSlice& pill, IndicatorType type);
     void addPriceTag();
     void refreshButtons();
     engine::NineSlice* buttonAt(const engine::Touch& touch) const;
