@@ -1,9 +1,8 @@
 #include "Classes/core/CCSharedProfile.h"
 
 #include "Classes/core/SettingKeys.h"
+#include "Classes/core/StaticUtils.h"
 #include "engine/storage/Settings.h"
-
-#include <sstream>
 
 using namespace engine;
 
@@ -28,11 +27,8 @@ Difficulty CCSharedProfile::getDifficulty() {
 }
 
 std::vector<std::string> CCSharedProfile::loadProfileList() {
-    std::vector<std::string> names;
-    std::istringstream list(settings().getString(settingKeys::kProfiles));
-    for (std::string name; std::getline(list, name, kNameSeparator);) {
-        if (!name.empty()) names.push_back(name);
-    }
+    auto names = StaticUtils::split(settings().getString(settingKeys::kProfiles), kNameSeparator);
+    std::erase(names, "");
     return names;
 }
 

@@ -1,10 +1,11 @@
 #include "Classes/ui/AchievmentItem.h"
+
 #include "Classes/core/StaticUtils.h"
+#include "Classes/ui/Labels.h"
 #include "engine/action/Actions.h"
 #include "engine/graphics/NineSlice.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/graphics/ProgressBar.h"
-#include "Classes/ui/Labels.h"
 
 using namespace engine;
 
@@ -19,7 +20,7 @@ constexpr float kIconShareOfHeight = 10.0f / 12;
 } // namespace
 
 AchievmentItem::AchievmentItem(bool decorated, const AchievmentData& objective)
-    : _sheets(pictures().loadSheet("recetas.plist")), _objective(objective) {
+    : _sheets(pictures().loadSheets({"recetas.plist", "items.plist"})), _objective(objective) {
     setContentSize(kRowSize);
     setCascadeOpacity(true);
     auto* slot = addChild(NineSlice::create("hueco_logro.png", kSlotInsets));

@@ -1,11 +1,12 @@
 #include "Classes/ui/CCAgente.h"
+
 #include "Classes/core/SoundUtils.h"
 #include "Classes/core/StaticUtils.h"
+#include "Classes/ui/Labels.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/graphics/Sprite.h"
-#include "Classes/ui/Labels.h"
 
 using namespace engine;
 

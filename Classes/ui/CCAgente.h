@@ -61,7 +61,7 @@ private:
     void closeTextArea();
 
     engine::Handle _sheet;
-    CCAgentListener* _listener;
+    engine::Weak<CCAgentListener> _listener;
     engine::Sprite* _character;
     engine::Sprite* _area;
     engine::Label* _title;

@@ -1,14 +1,15 @@
 #include "Classes/ui/CCCoinControl.h"
+
 #include "Classes/core/CCSharedProfile.h"
 #include "Classes/core/NotificationNames.h"
 #include "Classes/core/Routes.h"
 #include "Classes/core/SoundUtils.h"
 #include "Classes/core/StaticUtils.h"
 #include "Classes/core/Text.h"
+#include "Classes/ui/Labels.h"
 #include "engine/action/Actions.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Notifications.h"
-#include "Classes/ui/Labels.h"
 
 using namespace engine;
 

@@ -1,9 +1,12 @@
 #include "Classes/ui/CCGameTimer.h"
+
 #include "Classes/core/SoundUtils.h"
 #include "Classes/core/Text.h"
-#include "engine/action/Actions.h"
-#include "engine/graphics/Sprite.h"
 #include "Classes/ui/Labels.h"
+#include "engine/action/Actions.h"
+#include "engine/graphics/Pictures.h"
+#include "engine/graphics/Sprite.h"
+
 #include <algorithm>
 
 using namespace engine;
@@ -22,7 +25,8 @@ std::string clockText(int seconds) {
 } // namespace
 
 CCGameTimer::CCGameTimer(float seconds, CCGameTimerListener* listener)
-    : _listener(listener),
+    : _sheet(pictures().loadSheet("game_hud.plist")),
+      _listener(listener),
       _icon(addChild(Sprite::create("icono_reloj_hud.png"))),
       _number(addChild(labels::shadowed(clockText(static_cast<int>(seconds)), kFontSize))),
       _initial(seconds),

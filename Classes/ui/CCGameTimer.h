@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Handle.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -51,7 +52,8 @@ private:
     void setHurry(bool hurry);
     void modifierAnimation(int seconds);
 
-    CCGameTimerListener* _listener;
+    engine::Handle _sheet;
+    engine::Weak<CCGameTimerListener> _listener;
     engine::Sprite* _icon;
     engine::Label* _number;
     float _initial;

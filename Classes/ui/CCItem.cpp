@@ -1,4 +1,5 @@
 #include "Classes/ui/CCItem.h"
+
 #include "Classes/core/ItemData.h"
 #include "Classes/core/StaticUtils.h"
 #include "engine/action/Actions.h"
@@ -15,7 +16,8 @@ constexpr Vec2 kArrowBob{0, 3};
 } // namespace
 
 CCItem::CCItem(const ItemData& item)
-    : _picture(addChild(Sprite::create(ItemData::getItemSpriteName(item.getType())))),
+    : _sheet(pictures().loadSheet("items.plist")),
+      _picture(addChild(Sprite::create(ItemData::getItemSpriteName(item.getType())))),
       _smoke(addChild(Sprite::create("humo_0.png", kSmokePlace))),
       _touches(listenToTouches({.began = [this](const Touch& touch) { return touchBegan(touch); }})) {
     setContentSize(_picture->getContentSize());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/ui/CCSequenceListener.h"
+#include "engine/base/Handle.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -31,9 +32,10 @@ private:
     void onExit() override { _listener = nullptr; }
     bool touchBegan(const engine::Touch& touch);
 
+    engine::Handle _sheet;
     engine::Sprite* _picture;
     engine::Sprite* _smoke;
-    CCSequenceListener* _listener = nullptr;
+    engine::Weak<CCSequenceListener> _listener;
     int _sequence = 0;
     engine::Listener _touches;
 };

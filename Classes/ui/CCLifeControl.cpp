@@ -1,15 +1,18 @@
 #include "Classes/ui/CCLifeControl.h"
+
 #include "Classes/core/Ficha.h"
 #include "Classes/core/SoundUtils.h"
 #include "Classes/core/Text.h"
 #include "Classes/ui/Fighter.h"
+#include "Classes/ui/Labels.h"
 #include "Classes/ui/Particles.h"
 #include "Classes/ui/PotionBadges.h"
 #include "Classes/ui/ShieldCounter.h"
 #include "engine/action/Actions.h"
+#include "engine/graphics/Pictures.h"
 #include "engine/graphics/ProgressBar.h"
 #include "engine/graphics/Sprite.h"
-#include "Classes/ui/Labels.h"
+
 #include <algorithm>
 
 using namespace engine;
@@ -68,7 +71,8 @@ CCLifeControl* CCLifeControl::create(const Fighter* fighter) {
 }
 
 CCLifeControl::CCLifeControl(bool darkSide, int maxLife, bool numberOnRight)
-    : _bar(addChild(ProgressBar::create("barra_vida_0.png"), Z::Bar)),
+    : _sheet(pictures().loadSheet("game_hud.plist")),
+      _bar(addChild(ProgressBar::create("barra_vida_0.png"), Z::Bar)),
       _glass(addChild(Sprite::create("barra_vida_1.png"), Z::Glass)),
       _number(addChild(labels::shadowed("", 14), Z::Number)),
       _shields(addChild(ShieldCounter::create(), Z::Glass)),
@@ -105,7 +109,9 @@ void CCLifeControl::heal(int amount) {
     removeChildByTag(Tag::HealGlow);
     addSparkle("bonus_vida_particula.png", 80, Particles::kEndless, Tag::HealSparkle);
     glow = addGlow(kHealColor, Tag::HealGlow);
-    const auto startGrowing = [this, glow] { glow->schedule(kGrowthTimer, 0.01f, [this] { lifeGrowIncrementation(); }); };
+    const auto startGrowing = [this, glow] {
+        glow->schedule(kGrowthTimer, 0.01f, [this] { lifeGrowIncrementation(); });
+    };
     glow->run(sequence(fadeIn(0.2f), call(startGrowing)));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/core/ItemData.h"
+#include "engine/base/Handle.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -73,6 +74,7 @@ private:
     void interruptHealing();
     void removeHealingLook();
 
+    engine::Handle _sheet;
     engine::ProgressBar* _bar;
     engine::Sprite* _glass;
     engine::Label* _number;

@@ -62,6 +62,6 @@ void CCPauseLayer::close() {
 
 void CCPauseLayer::closeWith(void (CCPauseListener::*choice)()) {
     if (isDismissed()) return;
-    if (_pauseListener) (_pauseListener->*choice)();
+    if (_pauseListener) (_pauseListener.get()->*choice)();
     close();
 }

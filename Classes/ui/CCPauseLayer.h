@@ -31,5 +31,5 @@ private:
     void addControls(bool versus);
     void closeWith(void (CCPauseListener::*choice)());
 
-    CCPauseListener* _pauseListener;
+    engine::Weak<CCPauseListener> _pauseListener;
 };

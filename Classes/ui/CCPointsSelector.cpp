@@ -1,9 +1,11 @@
 #include "Classes/ui/CCPointsSelector.h"
+
 #include "Classes/core/Difficulty.h"
 #include "Classes/core/StaticUtils.h"
 #include "Classes/core/Text.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/text/BitmapLabel.h"
+
 #include <algorithm>
 
 using namespace engine;
@@ -19,12 +21,14 @@ constexpr float kTouchMargin = 4;
 constexpr int kBehindSlot = -1;
 
 constexpr const char* kDifficultyNames[kDifficultyCount] = {
-    translatable("ZEN"), translatable("VERY EASY"), translatable("EASY"),
-    translatable("NORMAL"), translatable("HARD"), translatable("VERY HARD"),
+    translatable("ZEN"),    translatable("VERY EASY"), translatable("EASY"),
+    translatable("NORMAL"), translatable("HARD"),      translatable("VERY HARD"),
 };
 
 Color colorOfPoint(int index, int count, Color first, Color last) {
-    const auto channel = [=](int from, int to) { return static_cast<std::uint8_t>(from + index * ((to - from) / count)); };
+    const auto channel = [=](int from, int to) {
+        return static_cast<std::uint8_t>(from + index * ((to - from) / count));
+    };
     return {channel(first.r, last.r), channel(first.g, last.g), channel(first.b, last.b)};
 }
 
@@ -38,7 +42,8 @@ CCPointsSelector::CCPointsSelector(std::string title, int count, Color first, Co
       _label(addChild(BitmapLabel::create(_title, "ventanas.fnt"))) {
     _label->place(anchor::kBottom, {_label->getWidth() / 2, 2});
     _label->setScale(kTitleScale);
-    for (int index = 0; index < std::max(count, 1); ++index) addPoint(colorOfPoint(index, std::max(count, 1), first, last));
+    for (int index = 0; index < std::max(count, 1); ++index)
+        addPoint(colorOfPoint(index, std::max(count, 1), first, last));
 
     const Node* lastSlot = _points.back().slot;
     setContentSize({lastSlot->getX() + lastSlot->getWidth(), _label->getHeight() + kTitleGap + lastSlot->getHeight()});

@@ -51,7 +51,7 @@ private:
 
     std::string _title;
     bool _difficultyNames;
-    CCPointSelectorListener* _listener;
+    engine::Weak<CCPointSelectorListener> _listener;
     engine::BitmapLabel* _label;
     std::vector<Point> _points;
     int _value = 0;

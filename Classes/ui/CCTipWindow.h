@@ -48,7 +48,7 @@ private:
     PagedSpeech buildSpeech();
     void finish();
 
-    CCSequenceListener* _listener;
+    engine::Weak<CCSequenceListener> _listener;
     engine::Sprite* _window;
     engine::Sprite* _guide;
     engine::Label* _text;

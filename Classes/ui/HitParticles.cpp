@@ -1,4 +1,5 @@
 #include "Classes/ui/HitParticles.h"
+
 #include "Classes/ui/Fighter.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"

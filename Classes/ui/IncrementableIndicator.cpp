@@ -1,12 +1,14 @@
 #include "Classes/ui/IncrementableIndicator.h"
-#include "Classes/ui/Labels.h"
+
 #include "Classes/core/StaticUtils.h"
 #include "Classes/core/Text.h"
 #include "Classes/ui/IncrementableScore.h"
+#include "Classes/ui/Labels.h"
+#include "engine/action/Actions.h"
 #include "engine/graphics/NineSlice.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/action/Actions.h"
+
 #include <algorithm>
 
 using namespace engine;
@@ -42,7 +44,8 @@ IncrementableIndicator::IncrementableIndicator(const Setup& setup, Incrementable
     : _listener(listener),
       _id(setup.id),
       _maximum(setup.maximum),
-      _number(IncrementableScore::create(_maximum, withPlusSign(setup.format), StaticUtils::popupHeaderFontName(), 13)) {
+      _number(
+          IncrementableScore::create(_maximum, withPlusSign(setup.format), StaticUtils::popupHeaderFontName(), 13)) {
     auto* pill = addChild(NineSlice::create(setup.background, setup.insets));
     pill->setContentSize(_number->getContentSize() + Size{10, 0});
     setContentSize(pill->getContentSize());

@@ -84,7 +84,7 @@ private:
     void touchEnded(const engine::Touch& touch);
     void press(engine::NineSlice* button);
 
-    IncrementableIndicatorListener* _listener;
+    engine::Weak<IncrementableIndicatorListener> _listener;
     int _id;
     int _maximum;
     int _value = 0;

@@ -1,10 +1,13 @@
 #include "Classes/ui/Inventory.h"
+
 #include "Classes/core/CCSharedProfile.h"
 #include "Classes/core/StaticUtils.h"
 #include "Classes/core/Text.h"
-#include "Classes/ui/SpriteButton.h"
-#include "engine/graphics/Sprite.h"
 #include "Classes/ui/Labels.h"
+#include "Classes/ui/SpriteButton.h"
+#include "engine/graphics/Pictures.h"
+#include "engine/graphics/Sprite.h"
+
 #include <algorithm>
 
 using namespace engine;
@@ -77,7 +80,8 @@ void fillWithText(Node& panel, const std::string& text, Size button) {
     auto* label = panel.addChild(labels::plain(text, 16));
     label->setDimensions({kEmptyTextWidth, 0});
     label->setColor(kEmptyTextColor);
-    panel.setContentSize({std::max(label->getWidth(), button.width) + 2 * kGap, label->getHeight() + button.height + 3 * kGap});
+    panel.setContentSize(
+        {std::max(label->getWidth(), button.width) + 2 * kGap, label->getHeight() + button.height + 3 * kGap});
     label->setPosition(panel.getCentre() + Vec2{0, button.height / 2});
 }
 
@@ -85,13 +89,15 @@ void fillWithText(Node& panel, const std::string& text, Size button) {
 
 NineSlice* Inventory::createInventoryLayer(Id shopCommand, SpriteButtonListener* listener, bool versus,
                                            bool noShopButton) {
+    const Handle sheet = pictures().loadSheet("items.plist");
     auto* panel = NineSlice::create("pop_up_window_clara.png", kPanelInsets);
     auto* button = noShopButton ? nullptr : panel->addChild(makeShopButton(shopCommand, listener));
     const Size buttonSize = button ? button->getContentSize() : Size{};
 
     const auto icons = makeIcons(versus ? ItemData::UseFilter::Versus : ItemData::UseFilter::Adventure);
     if (icons.empty()) {
-        fillWithText(*panel, versus ? translate("NO ITEMS FOR VERSUS MODE") : translate("NO ITEMS FOR ADVENTURE MODE"), buttonSize);
+        fillWithText(*panel, versus ? translate("NO ITEMS FOR VERSUS MODE") : translate("NO ITEMS FOR ADVENTURE MODE"),
+                     buttonSize);
     } else {
         fillWithIcons(*panel, icons, buttonSize);
     }

@@ -1,4 +1,5 @@
 #include "Classes/ui/PagedSpeech.h"
+
 #include "Classes/core/StaticUtils.h"
 #include "Classes/core/Text.h"
 #include "engine/action/Actions.h"

@@ -1,4 +1,5 @@
 #include "Classes/ui/Particles.h"
+
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
 

@@ -1,7 +1,8 @@
 #include "Classes/ui/PotionBadges.h"
+
 #include "Classes/core/Text.h"
-#include "engine/graphics/Sprite.h"
 #include "Classes/ui/Labels.h"
+#include "engine/graphics/Sprite.h"
 
 using namespace engine;
 

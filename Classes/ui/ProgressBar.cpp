@@ -1,4 +1,5 @@
 #include "Classes/ui/ProgressBar.h"
+
 #include "engine/graphics/ProgressBar.h"
 #include "engine/graphics/Sprite.h"
 

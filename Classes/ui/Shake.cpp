@@ -1,4 +1,5 @@
 #include "Classes/ui/Shake.h"
+
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
 

@@ -1,8 +1,9 @@
 #include "Classes/ui/ShieldCounter.h"
+
 #include "Classes/core/Text.h"
+#include "Classes/ui/Labels.h"
 #include "engine/action/Actions.h"
 #include "engine/graphics/Sprite.h"
-#include "Classes/ui/Labels.h"
 
 using namespace engine;
 
@@ -14,8 +15,7 @@ constexpr float kNumberFadeSeconds = 0.5f;
 } // namespace
 
 ShieldCounter::ShieldCounter()
-    : _icon(addChild(Sprite::create("escudo_barra_vida.png"))),
-      _number(_icon->addChild(labels::plain("", 10))) {
+    : _icon(addChild(Sprite::create("escudo_barra_vida.png"))), _number(_icon->addChild(labels::plain("", 10))) {
     setContentSize(_icon->getContentSize());
     setCascadeOpacity(true);
     _icon->setCascadeOpacity(true);

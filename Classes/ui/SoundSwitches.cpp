@@ -1,4 +1,5 @@
 #include "Classes/ui/SoundSwitches.h"
+
 #include "Classes/core/SettingKeys.h"
 #include "Classes/core/SoundUtils.h"
 #include "Classes/core/StaticOptions.h"
@@ -25,7 +26,8 @@ Icon soundIcon() {
 } // namespace
 
 SoundSwitches::SoundSwitches(float panelWidth)
-    : _music(addChild(SphereButton::create(musicIcon(), this))), _sound(addChild(SphereButton::create(soundIcon(), this))) {
+    : _music(addChild(SphereButton::create(musicIcon(), this))),
+      _sound(addChild(SphereButton::create(soundIcon(), this))) {
     setAnchor(anchor::kCentre);
     setContentSize({panelWidth, _music->getHeight()});
     _music->setPosition(getContentSize().at(kMusicPlace));

@@ -28,6 +28,7 @@ void ProgressBar::draw(DrawList& list, const Transform& transform) {
     const bool upright = _fill == Fill::FromBottom || _fill == Fill::FromTop;
     (upright ? shown.height : shown.width) *= _percentage / 100;
     if (_fill == Fill::FromRight) shown.x = _frame->size.width - shown.width;
+    if (_fill == Fill::FromMiddle) shown.x = (_frame->size.width - shown.width) / 2;
     if (_fill == Fill::FromTop) shown.y = _frame->size.height - shown.height;
     list.drawPart(transform, *_frame, shown, shown, tintOf(*this));
 }

@@ -8,7 +8,7 @@ namespace engine {
 /// A picture of which only a part is shown, from none of it at 0 % to all at 100 %. Anchored at its centre.
 class ProgressBar : public Node {
 public:
-    enum class Fill { FromLeft, FromRight, FromBottom, FromTop };
+    enum class Fill { FromLeft, FromRight, FromMiddle, FromBottom, FromTop };
 
     static ProgressBar* create(std::string_view name, Fill fill = Fill::FromLeft) {
         return make<ProgressBar>(name, fill);
