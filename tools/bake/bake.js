@@ -12,6 +12,10 @@ import { bakerFolder, hashOf, hashOfFile, projectFolder } from './files.js';
 
 const steps = ['sheets.js', 'fonts.js', 'audio.js', 'copies.js', 'texts.js'];
 
+/** Many jobs share sources; each is hashed once. */
+const hashes = {};
+const currentHash = (file) => (hashes[file] ??= hashOfFile(file));
+
 /** A module and every module of ours that it imports: a change in any of them outdates the module's jobs. */
 function sourcesOf(module, found = new Set()) {
     if (found.has(module)) return found;
@@ -26,7 +30,7 @@ async function listTasks(assets) {
     const tasks = [];
     for (const step of steps) {
         const module = path.join(bakerFolder, step);
-        const code = [...sourcesOf(module), path.join(bakerFolder, 'package-lock.json')].map(hashOfFile);
+        const code = [...sourcesOf(module), path.join(bakerFolder, 'package-lock.json')].map(currentHash);
         for (const job of (await import(module)).jobs(assets)) {
             tasks.push({ id: `${step} ${job.name}`, module, job, recipe: hashOf(JSON.stringify([code, job])) });
         }
@@ -37,7 +41,7 @@ async function listTasks(assets) {
 function isFresh(task, record, out) {
     return (
         record?.recipe === task.recipe &&
-        Object.entries(record.inputs).every(([file, hash]) => hashOfFile(file) === hash) &&
+        Object.entries(record.inputs).every(([file, hash]) => currentHash(file) === hash) &&
         record.outputs.every((file) => fs.existsSync(path.join(out, file)))
     );
 }
@@ -58,7 +62,7 @@ async function runAll(tasks, out, records) {
     const queue = [...tasks];
     let failures = 0;
     async function drain() {
-        for (let task; (task = queue.shift()); ) {
+        for (let task; (task = queue.shift());) {
             const { result, error = 'the worker crashed', place } = await runInWorker(task, out);
             if (result) {
                 records[task.id] = { recipe: task.recipe, ...result };

@@ -43,7 +43,10 @@ function page(pictures, zoom, background) {
 let place = 'contact-sheet';
 try {
     const text = { type: 'string' };
-    const { values, positionals } = parseArgs({ options: { zoom: text, out: text, back: text }, allowPositionals: true });
+    const { values, positionals } = parseArgs({
+        options: { zoom: text, out: text, back: text },
+        allowPositionals: true,
+    });
     const [sheet = '', filter = ''] = positionals;
     const job = jobs(path.join(projectFolder, 'assets')).find(({ name }) => name === path.parse(sheet).name);
     if (!job) throw new Error(usage);

@@ -9,7 +9,11 @@ const inherited = /^(fill|stroke|font|text-anchor|letter-spacing|paint-order|col
 const viewports = new Set(['svg', 'symbol']);
 const placement = ['x', 'y', 'width', 'height', 'href'];
 
-const numbers = (text) => text.trim().split(/[\s,]+/).map(Number);
+const numbers = (text) =>
+    text
+        .trim()
+        .split(/[\s,]+/)
+        .map(Number);
 const filtered = (attributes, wanted) => Object.fromEntries(Object.entries(attributes).filter(([key]) => wanted(key)));
 
 export function tag(name, attributes, content = '') {

@@ -12,9 +12,10 @@ const capitalHeight = 0.72;
 
 /** One letter on a canvas with room for any accent or tail, its origin at `pen`. All lengths are in pixels. */
 function paintLetter(glyph, pen, { size, outline, drop, fill, edge }) {
-    const d = glyph.getPath(pen.x, pen.y, size).commands.map(({ type, x1, y1, x2, y2, x, y }) =>
-        [type, x1, y1, x2, y2, x, y].join(' '),
-    ).join(' ');
+    const d = glyph
+        .getPath(pen.x, pen.y, size)
+        .commands.map(({ type, x1, y1, x2, y2, x, y }) => [type, x1, y1, x2, y2, x, y].join(' '))
+        .join(' ');
     const stops = fill.map((color, index) => tag('stop', { offset: index / (fill.length - 1), 'stop-color': color }));
     const span = { x2: 0, y1: pen.y - size * capitalHeight, y2: pen.y, gradientUnits: 'userSpaceOnUse' };
     const rim = { d, fill: edge, stroke: edge, 'stroke-width': 2 * outline, 'stroke-linejoin': 'round' };
@@ -31,7 +32,11 @@ const row = (kind, fields) => [kind, ...Object.entries(fields).map(([name, value
 function kerningRows(font, glyphs, scale) {
     return [...glyphs].flatMap(([first, left]) =>
         [...glyphs]
-            .map(([second, right]) => ({ first, second, amount: Math.round(font.getKerningValue(left, right) * scale) }))
+            .map(([second, right]) => ({
+                first,
+                second,
+                amount: Math.round(font.getKerningValue(left, right) * scale),
+            }))
             .filter(({ amount }) => amount)
             .map((pair) => row('kerning', pair)),
     );
@@ -46,7 +51,10 @@ export function bitmapFont(face, style, pageName) {
     const scale = size / font.unitsPerEm;
     const pen = { x: Math.round(size * 0.4), y: Math.round(size * 1.4) };
     const glyphs = new Map(
-        letters.map((letter) => [letter.codePointAt(0), font.charToGlyph(style.capitals ? letter.toUpperCase() : letter)]),
+        letters.map((letter) => [
+            letter.codePointAt(0),
+            font.charToGlyph(style.capitals ? letter.toUpperCase() : letter),
+        ]),
     );
     const { page, places } = buildAtlas(
         [...glyphs.values()].map((glyph) => ({ image: paintLetter(glyph, pen, { ...style, size, outline, drop }) })),
