@@ -34,7 +34,7 @@ class Workshop {
     }
 
     run() {
-        const folders = ['--assets', path.join(this.folder, 'assets'), '--out', this.path('')];
+        const folders = ['assets', 'cache', 'out'].flatMap((name) => [`--${name}`, path.join(this.folder, name)]);
         return spawnSync(process.execPath, [path.join(bakerFolder, 'bake.js'), ...folders], { encoding: 'utf8' });
     }
 
@@ -45,7 +45,7 @@ class Workshop {
     }
 
     path(name) {
-        return path.join(this.folder, 'pack', name);
+        return path.join(this.folder, 'out', name);
     }
 
     picture(name) {
@@ -186,6 +186,7 @@ test('only what changed is baked again, and what is no longer made is swept away
     fs.rmSync(shop.path('2048_1536/a.plist'));
     shop.bake();
     assert.deepEqual(fs.readdirSync(shop.path('2048_1536')).sort(), ['a.plist', 'a_sheet.png', 'new.png']);
+    assert.deepEqual(shop.sheet('a').f.at(5, 5), blue);
 });
 
 test('mistakes in the sources are named, and fail every bake until they are mended', (context) => {

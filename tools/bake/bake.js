@@ -1,4 +1,5 @@
-// Bakes assets/ into the resource pack: node tools/bake/bake.js [--out FOLDER] [--assets FOLDER] [JOB...]
+// Bakes assets/ into the resource pack.
+// Usage: node tools/bake/bake.js [--out FOLDER] [--assets FOLDER] [--cache FOLDER] [JOB...]
 //
 // A step is a module with two exports. `jobs(assets)` lists its pieces of work as plain data, each with a `name`.
 // `bake(job, files)` does one of them, reading and writing only through `files` (see Files), which is how we know
@@ -8,13 +9,17 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
+import { Cache, defaultCacheFolder } from './cache.js';
 import { bakerFolder, hashOf, hashOfFile, projectFolder } from './files.js';
 
 const steps = ['sheets.js', 'fonts.js', 'audio.js', 'copies.js', 'texts.js'];
 
 /** Many jobs share sources; each is hashed once. */
 const hashes = {};
-const currentHash = (file) => (hashes[file] ??= hashOfFile(file));
+const currentHash = (file) => (hashes[file] ??= hashOfFile(path.resolve(projectFolder, file)));
+
+/** Records name files from the project's folder, so they hold for any checkout. */
+const portable = (data) => JSON.stringify(data).replaceAll(projectFolder + path.sep, '');
 
 /** A module and every module of ours that it imports: a change in any of them outdates the module's jobs. */
 function sourcesOf(module, found = new Set()) {
@@ -32,19 +37,20 @@ async function listTasks(assets) {
         const module = path.join(bakerFolder, step);
         const code = [...sourcesOf(module), path.join(bakerFolder, 'package-lock.json')].map(currentHash);
         for (const job of (await import(module)).jobs(assets)) {
-            tasks.push({ id: `${step} ${job.name}`, module, job, recipe: hashOf(JSON.stringify([code, job])) });
+            tasks.push({ id: `${step} ${job.name}`, module, job, recipe: hashOf(portable([code, job])) });
         }
     }
     return tasks;
 }
 
-function isFresh(task, record, out) {
+function isCurrent(task, record) {
     return (
         record?.recipe === task.recipe &&
-        Object.entries(record.inputs).every(([file, hash]) => currentHash(file) === hash) &&
-        record.outputs.every((file) => fs.existsSync(path.join(out, file)))
+        Object.entries(record.inputs).every(([file, hash]) => currentHash(file) === hash)
     );
 }
+
+const isInPack = (record, out) => record.outputs.every((file) => fs.existsSync(path.join(out, file)));
 
 /** Workers are processes, not threads: the rasteriser aborts on some drawings, and we want to say on which. */
 function runInWorker(task, out) {
@@ -57,20 +63,30 @@ function runInWorker(task, out) {
     });
 }
 
-/** Bakes the tasks side by side, noting each success in `records`. Returns the number of failures. */
-async function runAll(tasks, out, records) {
+/** Gets the task's files into the pack and returns their record, or null after saying what went wrong. */
+async function produce(task, out, cache) {
+    const cached = cache.restore(task.id, (record) => isCurrent(task, record));
+    if (cached) return cached;
+    const { result, error = 'the worker crashed', place } = await runInWorker(task, out);
+    if (!result) {
+        console.error(`bake: ${[task.job.name, place, error].filter(Boolean).join(': ')}`);
+        return null;
+    }
+    const record = { recipe: task.recipe, ...JSON.parse(portable(result)) };
+    cache.store(task.id, record);
+    return record;
+}
+
+/** Does the tasks side by side, noting each success in `records`. Returns the number of failures. */
+async function produceAll(tasks, out, cache, records) {
     const queue = [...tasks];
     let failures = 0;
     async function drain() {
-        for (let task; (task = queue.shift());) {
-            const { result, error = 'the worker crashed', place } = await runInWorker(task, out);
-            if (result) {
-                records[task.id] = { recipe: task.recipe, ...result };
-            } else {
-                console.error(`bake: ${[task.job.name, place, error].filter(Boolean).join(': ')}`);
-                delete records[task.id]?.recipe;
-                failures++;
-            }
+        while (queue.length) {
+            const task = queue.shift();
+            const record = await produce(task, out, cache);
+            records[task.id] = record ?? { outputs: records[task.id]?.outputs ?? [] };
+            if (!record) failures++;
         }
     }
     await Promise.all(os.cpus().map(drain));
@@ -81,7 +97,7 @@ const outputsOf = (records) => Object.values(records).flatMap((record) => record
 
 async function main() {
     const { values, positionals: names } = parseArgs({
-        options: { out: { type: 'string' }, assets: { type: 'string' } },
+        options: { out: { type: 'string' }, assets: { type: 'string' }, cache: { type: 'string' } },
         allowPositionals: true,
     });
     const out = path.resolve(values.out ?? path.join(projectFolder, 'build/Resources'));
@@ -96,8 +112,8 @@ async function main() {
     const records = Object.fromEntries(tasks.filter(({ id }) => before[id]).map(({ id }) => [id, before[id]]));
     const due = tasks
         .filter((task) => !wanted.length || wanted.includes(task.job.name))
-        .filter((task) => !isFresh(task, records[task.id], out));
-    const failures = await runAll(due, out, records);
+        .filter((task) => !isCurrent(task, records[task.id]) || !isInPack(records[task.id], out));
+    const failures = await produceAll(due, out, new Cache(values.cache ?? defaultCacheFolder, out), records);
 
     const outputs = outputsOf(records);
     for (const file of earlierOutputs) {
