@@ -1,0 +1,102 @@
+#include "engine/input/Input.h"
+
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class InputTest : public EngineFixture {
+protected:
+    /// Writes the letter when a touch begins and its capital when the touch ends.
+    TouchHandlers noting(char letter, bool claims, bool swallows = true, int priority = 0) {
+        return {.began = [=, this](const Touch&) { return heard += letter, claims; },
+                .ended = [=, this](const Touch&) { heard += static_cast<char>(std::toupper(letter)); },
+                .swallows = swallows,
+                .priority = priority};
+    }
+    Node* child(int z) { return scene->addChild(Node::create(), z); }
+    std::string tap() {
+        input().touchBegan(1, {});
+        input().touchEnded(1, {});
+        return std::exchange(heard, {});
+    }
+
+    std::string heard;
+};
+
+TEST_F(InputTest, TouchesGoFromTheTopDownBetweenTheFixedPrioritiesAndThenToFingers) {
+    Node* invisible = child(5);
+    invisible->setVisible(false);
+    const Listener listeners[] = {
+        child(9)->listenToFingers({.began = [this](const Touch&) { heard += 'g'; }}),
+        child(9)->listenToTouches(noting('f', false, true, 1)),
+        child(-1)->listenToTouches(noting('e', false)),
+        scene->listenToTouches(noting('d', false)),
+        child(0)->listenToTouches(noting('c', true, false)),
+        invisible->listenToTouches(noting('b', false)),
+        child(-9)->listenToTouches(noting('a', false, true, -1)),
+    };
+    EXPECT_EQ(tap(), "abcdefgC");
+
+    Listener cover = child(1)->listenToTouches(noting('x', true));
+    EXPECT_EQ(tap(), "abxX");
+    cover.setEnabled(false);
+    EXPECT_EQ(tap(), "abcdefgC");
+}
+
+TEST_F(InputTest, ListenersMayComeAndGoInTheMiddleOfATouch) {
+    Listener dropped = child(0)->listenToTouches(noting('d', true));
+    Node* removed = child(1);
+    const Listener orphan = removed->listenToTouches(noting('r', true));
+    Listener added;
+    Listener meddler = child(2)->listenToTouches({.began = [&](const Touch&) {
+        dropped.reset();
+        removed->removeFromParent();
+        added = scene->listenToTouches(noting('n', true));
+        meddler.reset();
+        return false;
+    }});
+    EXPECT_EQ(tap(), "");
+    step();
+    EXPECT_EQ(tap(), "nN");
+}
+
+TEST_F(InputTest, ACoveredSceneHearsNothingEvenOfATouchItClaimed) {
+    const Listener listener = scene->listenToTouches(noting('a', true, true, -1));
+    input().touchBegan(1, {});
+    director().pushScene(Scene::create());
+    step();
+    input().touchEnded(1, {});
+    EXPECT_EQ(tap(), "a");
+}
+
+TEST_F(InputTest, FingersGetSmallIdsThatAreUsedAgain) {
+    const Listener listener = scene->listenToFingers({
+        .began = [this](const Touch& touch) { heard += std::to_string(touch.id); },
+        .moved =
+            [this](const Touch& touch) {
+                heard += touch.location - touch.previous == Vec2{3, 0} ? "m" : "?";
+            },
+        .cancelled = [this](const Touch&) { heard += 'c'; },
+    });
+    input().touchBegan(900, {});
+    input().touchBegan(901, {1, 0});
+    input().touchEnded(900, {});
+    input().touchBegan(902, {});
+    input().touchMoved(901, {4, 0});
+    input().cancelTouches();
+    EXPECT_EQ(heard, "010mcc");
+}
+
+TEST_F(InputTest, AKeyGoesOnUntilItIsStoppedWhateverTheKeypadSwitchSays) {
+    const Listener bottom = scene->listenToBackKey([this] { heard += 'c'; });
+    auto* layer = scene->addChild(Layer::create());
+    const Listener middle = layer->listenToBackKey([this] { heard += 'b'; });
+    const Listener top = child(1)->listenToKeys({.released = [this](KeyEvent&) { heard += 'a'; }});
+    layer->setKeypadEnabled(false);
+    input().keyReleased(Key::Back);
+    EXPECT_EQ(heard, "ab");
+}
+
+} // namespace
