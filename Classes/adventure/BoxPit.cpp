@@ -2,6 +2,7 @@
 
 #include "Classes/adventure/CCBoxContent.h"
 #include "Classes/core/SoundUtils.h"
+#include "Classes/core/StaticUtils.h"
 #include "Classes/core/Text.h"
 #include "engine/Engine.h"
 #include "engine/base/Random.h"
@@ -53,32 +54,6 @@ b2Fixture& addEdge(b2Body& body, Vec2 from, Vec2 to) {
     b2EdgeShape edge;
     edge.SetTwoSided(toMetres(from), toMetres(to));
     return *body.CreateFixture(&edge, 0);
-}
-
-bool overlap(const b2Fixture& a, const b2Fixture& b) {
-    return b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(), b.GetBody()->GetTransform());
-}
-
-/// Looks through the fixtures near one for another body's that overlaps it.
-struct CheckOverlapCallback final : b2QueryCallback {
-    explicit CheckOverlapCallback(const b2Fixture& fixture) : fixture(fixture) {}
-
-    bool ReportFixture(b2Fixture* other) override {
-        found = other->GetBody() != fixture.GetBody() && overlap(fixture, *other);
-        return !found;
-    }
-
-    const b2Fixture& fixture;
-    bool found = false;
-};
-
-bool testOverlap(const b2Body& body) {
-    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-        CheckOverlapCallback search(*fixture);
-        body.GetWorld()->QueryAABB(&search, fixture->GetAABB(0));
-        if (search.found) return true;
-    }
-    return false;
 }
 
 void followBody(PhysicsBox& box) {
@@ -214,7 +189,7 @@ PhysicsBox* BoxPit::createBox(CCBoxContent* content, Vec2 position, int id) {
 }
 
 void BoxPit::liftClear(b2Body& body) {
-    while (testOverlap(body)) body.SetTransform(body.GetPosition() + toMetres({0, kLift}), 0);
+    while (StaticUtils::testOverlap(*_world, body)) body.SetTransform(body.GetPosition() + toMetres({0, kLift}), 0);
 }
 
 // The boxes in play

@@ -3,6 +3,7 @@
 #include "Classes/adventure/BoxContentListener.h"
 #include "Classes/adventure/PhysicsBox.h"
 #include "Classes/core/SoundUtils.h"
+#include "Classes/core/StaticUtils.h"
 #include "Classes/core/Text.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
@@ -187,7 +188,7 @@ void CCBoxContent::coinDissapear() {
     const Vec2 above = toBoxSpace(_box->getPosition() + Vec2{0, kCoinRise});
     run(sequence(together(moveTo(0.3f, above), scaleTo(0.3f, 0)), call([this] { boxDissapear(); })));
 
-    const TextStyle style{.font = "fonts/LakkiReddy-Regular.ttf", .size = 20};
+    const TextStyle style{.font = StaticUtils::restTextFontNameForLabel(), .size = 20};
     addChild(Label::create(format("+%d", kGoldPerCoin), style))->setColor(kBlack);
 }
 
