@@ -11,17 +11,18 @@ std::unique_ptr<Game> Game::open(const LaunchOptions& options, Mode mode, std::s
         error = "no resource pack in " + options.resourceFolder.string();
         return nullptr;
     }
-    auto settings = Settings::open(options.saveFolder, error);
+    auto settings = Settings::open(PlatformSetUp::saveFolder(options), error);
     return settings ? std::unique_ptr<Game>(new Game(options, mode, std::move(settings))) : nullptr;
 }
 
 Game::Game(const LaunchOptions& options, Mode mode, std::unique_ptr<Settings> settings)
     : _firstScreen(options.scene),
       _engine({.resourceFolder = options.resourceFolder,
-               .saveFolder = options.saveFolder,
+               .saveFolder = PlatformSetUp::saveFolder(options),
                .language = options.language,
                .simulation = mode == Mode::Simulation},
-              std::move(settings)) {}
+              std::move(settings)),
+      _platform(options) {}
 
 bool Game::didFinishLaunching() {
     return _application.didFinishLaunching() && (_firstScreen.empty() || screens::open(_firstScreen, {}));

@@ -2,6 +2,7 @@
 
 #include "Classes/core/GameApplication.h"
 #include "app/LaunchOptions.h"
+#include "app/PlatformSetUp.h"
 
 #include <memory>
 
@@ -24,5 +25,6 @@ private:
 
     std::string _firstScreen;
     engine::Engine _engine;
+    PlatformSetUp _platform;
     GameApplication _application;
 };

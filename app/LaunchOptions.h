@@ -24,4 +24,9 @@ struct LaunchOptions {
     std::string language;
     std::string scene; ///< A screen to open in place of the splash.
     bool fullscreen = false;
+
+    bool sandbox = false;    ///< Stand-ins for the store, the ads and the login, with saves of their own.
+    std::string sandboxUser; ///< Who logs in; naming somebody also asks for the sandbox.
+    std::string webUrl;      ///< In place of the build's address, or of the sandbox's local server.
+    std::string socketUrl;
 };

@@ -1,38 +1,42 @@
 #include "platform/Platform.h"
 
-#include <utility>
-
 #include "engine/Engine.h"
 
 using namespace engine;
 
 namespace {
 
-Platform* currentPlatform = nullptr;
-PlatformListener* currentListener = nullptr;
+// The newest of each is the one in use.
+std::vector<Platform*> platforms;
+std::vector<PlatformListener*> listeners;
 
 template <class T>
-Handle occupy(T*& slot, T& occupant) {
-    return Handle([&slot, previous = std::exchange(slot, &occupant)] { slot = previous; });
+Handle enlist(std::vector<T*>& list, T* member) {
+    list.push_back(member);
+    return Handle([&list, member] { std::erase(list, member); });
 }
 
 } // namespace
 
 Platform& Platform::current() {
     static Platform unreachable;
-    return currentPlatform ? *currentPlatform : unreachable;
+    return isInstalled() ? *platforms.back() : unreachable;
+}
+
+bool Platform::isInstalled() {
+    return !platforms.empty();
 }
 
 Handle Platform::install(Platform& platform) {
-    return occupy(currentPlatform, platform);
+    return enlist(platforms, &platform);
 }
 
 Handle Platform::listen(PlatformListener& listener) {
-    return occupy(currentListener, listener);
+    return enlist(listeners, &listener);
 }
 
 void Platform::enqueue(std::function<void(PlatformListener&)> answer) {
     Engine::post([answer = std::move(answer)] {
-        if (currentListener) answer(*currentListener);
+        if (!listeners.empty()) answer(*listeners.back());
     });
 }

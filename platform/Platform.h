@@ -45,6 +45,7 @@ public:
     };
 
     static Platform& current();
+    static bool isInstalled();
     /// Makes a platform part the current one until the handle is dropped.
     static engine::Handle install(Platform& platform);
     /// Has the answers go to this listener until the handle is dropped.

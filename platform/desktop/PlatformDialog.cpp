@@ -1,6 +1,7 @@
 #include "platform/desktop/PlatformDialog.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/graphics/Pictures.h"
 #include "engine/graphics/Sprite.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kDimOpacity = 150;
 constexpr Color kTitleColor{255, 210, 62};
+constexpr int kBeforeEverythingElse = std::numeric_limits<int>::min();
 constexpr float kPressedScale = 0.94f;
 
 // Within the panel
@@ -74,6 +76,7 @@ void PlatformDialog::listen() {
             },
         .ended = [this](const Touch& touch) { release(touch.location); },
         .cancelled = [this](const Touch&) { letGo(); },
+        .priority = kBeforeEverythingElse,
     });
     _backKey = _cover->listenToKeys({.released = [this](KeyEvent& event) {
         if (event.key != Key::Back) return;

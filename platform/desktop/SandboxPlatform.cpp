@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Engine.h"
 #include "engine/net/Network.h"
 #include "engine/storage/Settings.h"
 #include "platform/GoldPacks.h"
@@ -39,7 +40,7 @@ std::filesystem::path SandboxPlatform::saveFolder(const std::filesystem::path& r
 
 SandboxPlatform::SandboxPlatform(DesktopServices services, std::string user)
     : DesktopPlatform(std::move(services)), _user(std::move(user)) {
-    sandboxStore::reportUnconsumed();
+    Engine::post(sandboxStore::reportUnconsumed);
 }
 
 bool SandboxPlatform::sendCommand(Command command) {

@@ -17,7 +17,7 @@ public:
     /// Where a sandbox user's saves go, apart from the real ones and from every other user's.
     static std::filesystem::path saveFolder(const std::filesystem::path& realFolder, std::string_view user);
 
-    /// Reports the purchases that an earlier run left unconsumed, so the engine must be running.
+    /// In the engine's next step it reports the purchases that an earlier run left unconsumed.
     SandboxPlatform(DesktopServices services, std::string user);
 
     bool sendCommand(Command command) override;

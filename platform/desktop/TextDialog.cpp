@@ -38,10 +38,10 @@ TextDialog::TextDialog(const Platform::TextRequest& request, const std::string& 
     _field->setTouchEnabled(false);
     getMessage()->setY(kPromptY);
 
-    // The field is being edited for as long as the dialog is open, so the keys that would end that never reach it.
-    _enterKey = getCover()->listenToKeys({.pressed = [this](KeyEvent& event) {
-        if (event.key == Key::Enter || event.key == Key::Back) event.stop();
-        if (event.key == Key::Enter) choose(kAccept);
+    _enterKey = getCover()->listenToKeys({.released = [this](KeyEvent& event) {
+        if (event.key != Key::Enter) return;
+        event.stop();
+        choose(kAccept);
     }});
 }
 

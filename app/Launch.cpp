@@ -1,0 +1,27 @@
+#include "app/Launch.h"
+
+#include "app/Game.h"
+#include "engine/Window.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+
+#include <CLI/CLI.hpp>
+
+#include <random>
+
+using namespace engine;
+
+int quillmoorMain(int argc, char** argv) {
+    LaunchOptions options{.saveFolder = LaunchOptions::defaultSaveFolder(), .language = preferredLanguage()};
+    CLI::App commandLine("Quillmoor, a memory game with physics.");
+    if (const auto status = options.parse(commandLine, argc, argv)) return *status;
+
+    seedRandom(std::random_device{}());
+    std::string error = "the game could not be launched";
+    const auto game = Game::open(options, Game::Mode::Window, error);
+    const auto window = game ? Window::open({.title = "Quillmoor", .fullscreen = options.fullscreen}, error) : nullptr;
+    if (window && window->run(*game)) return EXIT_SUCCESS;
+
+    log(error);
+    return EXIT_FAILURE;
+}
