@@ -16,6 +16,9 @@ class VersusAvatar;
 /// What critical hits do to one fighter after their impact: extra hits, burns, poison, frost, blindness and the rest.
 class CriticalEffects {
 public:
+    static constexpr engine::Color kBurnTint{223, 82, 18};
+    static constexpr engine::Color kPoisonTint{66, 255, 66};
+
     explicit CriticalEffects(VersusAvatar& victim) : _victim(victim) {}
 
     /// Starts whatever goes on around the fighter, and answers what its body plays meanwhile.
@@ -29,7 +32,7 @@ private:
 
     engine::Action hitAgain(const Strength& strength);
     engine::Action impale(const Strength& strength);
-    engine::Action strikeWith(engine::Node* picture, const engine::Action& show, float secondsToStrike, int damage);
+    engine::Action strikeWith(engine::Node* picture, const engine::Action& frames, int damage);
     engine::Action spatterLava(const Strength& strength);
     engine::Action setOnFire(const Strength& strength);
     engine::Action freeze(const Strength& strength);

@@ -128,6 +128,9 @@ public:
 private:
     friend class CriticalEffects;
 
+    /// What the fighter shows, and what its body and shadow play.
+    enum class Tag { Arrow = 7, BaseLoop = 5, Flinch = 8 };
+
     engine::Vec2 basePosition() const { return {0, -getMyContentSize().height / 2}; }
     float shadowScale() const;
     void restShadow();
@@ -149,12 +152,15 @@ private:
     void reportDamage(int damage, DamageKind kind);
     void endHarm();
     void endSpells();
+    void watch(MagicBolt* bolt);
 
     void beginGesture(int sequence, CCSequenceListener* listener);
     void beginTutorialGesture(int sequence, CCSequenceListener* listener);
     engine::Action thenEndSequence(const engine::Action& gesture);
     void endSequence();
     void riseFreed();
+    float appearSeconds() const;
+    engine::Action faceOff() const;
 
     int _player;
     std::shared_ptr<Ficha> _sheet;
@@ -174,8 +180,9 @@ private:
     CriticalEffects _criticalEffects{*this};
     std::vector<engine::Weak<MagicBolt>> _bolts; ///< Those it has thrown and those thrown at it.
 
-    int _sequence = kFaceOff;
+    int _sequence = 0;
     engine::Weak<CCSequenceListener> _sequenceListener;
+    bool _hurriedGestures = false;
     int _loveCount = 0;
     bool _listenTouch = false;
 };
