@@ -11,7 +11,7 @@ class Sprite;
 } // namespace engine
 
 /// The gold counter. It places itself at the top left, and a tap on it opens the coin market over its parent.
-class CCCoinControl final : public engine::Layer, private SpriteButtonListener {
+class CCCoinControl final : public engine::Layer, public SpriteButtonListener {
 public:
     /// The tag of the open coin market among the children of the counter's parent.
     static constexpr int kMarketTag = 10004;

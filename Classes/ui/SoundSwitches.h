@@ -5,7 +5,7 @@
 
 /// The music and sound switches of the pause and options windows: a row as wide as the window's panel and as high as
 /// a switch, anchored at its centre. A tap takes effect at once; the window stores the choice when it closes.
-class SoundSwitches final : public engine::Node, private SphereButtonListener {
+class SoundSwitches final : public engine::Node, public SphereButtonListener {
 public:
     static SoundSwitches* create(float panelWidth) { return engine::make<SoundSwitches>(panelWidth); }
     explicit SoundSwitches(float panelWidth);
