@@ -18,7 +18,8 @@ function paintLetter(glyph, pen, { size, outline, drop, fill, edge }) {
         .join(' ');
     const stops = fill.map((color, index) => tag('stop', { offset: index / (fill.length - 1), 'stop-color': color }));
     const span = { x2: 0, y1: pen.y - size * capitalHeight, y2: pen.y, gradientUnits: 'userSpaceOnUse' };
-    const rim = { d, fill: edge, stroke: edge, 'stroke-width': 2 * outline, 'stroke-linejoin': 'round' };
+    const rounded = { 'stroke-linejoin': 'round', 'stroke-linecap': 'round' };
+    const rim = { d, fill: edge, stroke: edge, 'stroke-width': 2 * outline, ...rounded };
     const markup =
         tag('linearGradient', { id: 'fill', ...span }, stops.join('')) +
         tag('path', { ...rim, transform: `translate(0 ${drop})` }) +
