@@ -131,6 +131,7 @@ void CCLifeControl::setInitialLife(int maxLife) {
 void CCLifeControl::reset() {
     addShield(-_shields->getCount(), _shieldLevel);
     _badges->reset();
+    stopActionByTag(Tag::Fade);
     setOpacity(kOpaque);
     _life = _maxLife;
     refreshLife();
