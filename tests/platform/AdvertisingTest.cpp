@@ -1,5 +1,7 @@
 #include "Classes/core/Advertising.h"
 
+#include "Classes/core/SoundUtils.h"
+#include "engine/audio/Audio.h"
 #include "platform/desktop/SandboxPlatform.h"
 #include "tests/platform/PlatformFixture.h"
 
@@ -54,6 +56,18 @@ TEST_F(AdvertisingTest, ASandboxVideoIsWatchedOrDismissed) {
     tap("WATCH");
     step();
     EXPECT_THAT(_heard, ElementsAre("completed", "dismissed"));
+}
+
+TEST_F(AdvertisingTest, TheMusicRestsForAnAdAndComesBack) {
+    audio().playMusic(SoundUtils::getMusicFileName(BackgroundMusic::Title), true);
+    for (const bool canShowAds : {false, true}) {
+        if (canShowAds) install<SandboxPlatform>(DesktopServices{}, "Player");
+        Advertising::showInterstitial();
+        EXPECT_FALSE(audio().isMusicPlaying());
+        press(Key::Back);
+        step();
+        EXPECT_TRUE(audio().isMusicPlaying());
+    }
 }
 
 TEST_F(AdvertisingTest, ASandboxInterstitialClosesOnceByItself) {
