@@ -1,6 +1,5 @@
 #include "Classes/ui/BackgroundGenerator.h"
 
-#include "Classes/core/P.h"
 #include "Classes/ui/EndlessCloud.h"
 #include "Classes/ui/ReposInArea.h"
 #include "engine/graphics/Pictures.h"
@@ -117,8 +116,8 @@ Action fly(Vec2 from, Vec2 to, float seconds = 5) {
 void addButterfly(Background& field) {
     const Vec2 home = field.at(1.0f / 7, 0.5f);
     const Vec2 fence = field.at(6.0f / 7, 1.0f / 3);
-    const Vec2 mill = field.at(0.75f, 0.5f) + Vec2{0, P::y(7)};
-    const Vec2 hamlet = field.at(2.0f / 7, 0.5f) - Vec2{0, P::y(15)};
+    const Vec2 mill = field.at(0.75f, 0.5f) + Vec2{0, 7};
+    const Vec2 hamlet = field.at(2.0f / 7, 0.5f) - Vec2{0, 15};
     const Vec2 lane = field.at(0.375f, 0.25f);
 
     auto* butterfly = field.add("fondo_campo_mariposa_0.png", kMiddle, anchor::kCentre, home);
@@ -143,7 +142,7 @@ void addShoal(Background& sea) {
         fish->setScale(kind.scale);
         fish->setFlippedX(kind.speed < 0);
         const Vec2 start =
-            sea.at(kind.startInScreens, 0.5f) + Vec2{kind.startInLengths * fish->getWidth(), P::y(kind.aboveMiddle)};
+            sea.at(kind.startInScreens, 0.5f) + Vec2{kind.startInLengths * fish->getWidth(), kind.aboveMiddle};
         BackgroundGenerator::addFish(start, forever(frames("pez_%d.png", kind.secondsPerFrame)), fish, kind.speed,
                                      kind.gapInScreens * sea.getWidth(), &sea);
     }
@@ -155,8 +154,8 @@ void addTumbleweed(Background& moor) {
     const Vec2 crossing{moor.getWidth() + 2 * weed->getWidth(), 0};
     weed->setPosition(start);
     weed->run(forever(rotateBy(2, 360)));
-    weed->run(forever(
-        sequence(jumpBy(7, crossing, P::y(27), 4), fadeOut(0.001f), moveTo(0.01f, start), delay(8), fadeIn(0.01f))));
+    weed->run(
+        forever(sequence(jumpBy(7, crossing, 27, 4), fadeOut(0.001f), moveTo(0.01f, start), delay(8), fadeIn(0.01f))));
 }
 
 // The worlds
@@ -166,9 +165,9 @@ void buildField(Background& field) {
     addButterfly(field);
 
     auto* high = field.add("fondo_campo_nube_1.png", kMiddle);
-    high->setPosition(field.at(1.0f / 3, 1) - Vec2{0, high->getHeight() / 2 + P::y(20)});
+    high->setPosition(field.at(1.0f / 3, 1) - Vec2{0, high->getHeight() / 2 + 20});
     auto* low = field.add("fondo_campo_nube_2.png", kMiddle);
-    low->setPosition({field.getWidth() * 2 / 3, high->getBoundingBox().y - low->getHeight() / 2 - P::y(10)});
+    low->setPosition({field.getWidth() * 2 / 3, high->getBoundingBox().y - low->getHeight() / 2 - 10});
     EndlessCloud::create(high, 6, 100)->start();
     EndlessCloud::create(low, 13, 80)->start();
 }
@@ -177,15 +176,15 @@ void buildSwamp(Background& swamp) {
     const float middle = swamp.getWidth() / 2;
     const Rect trees = swamp.addAgainst(anchor::kTop, "fondo_pantano_background_1.png", kFar)->getBoundingBox();
     auto* pool = swamp.add("fondo_pantano_agua_0.png", kBack);
-    pool->setPosition({middle, trees.y + trees.height / 7 - pool->getHeight() / 2 + P::y(10)});
+    pool->setPosition({middle, trees.y + trees.height / 7 - pool->getHeight() / 2 + 10});
     auto* mist = swamp.add("fondo_pantano_agua_2.png", kFar);
-    mist->setPosition({middle, pool->getY() + 0.38f * pool->getHeight() - mist->getHeight() / 2 + P::y(4)});
+    mist->setPosition({middle, pool->getY() + 0.38f * pool->getHeight() - mist->getHeight() / 2 + 4});
     mist->run(breathe(4, 1.08f));
 
     auto* bank = swamp.addAgainst(anchor::kBottom, "fondo_pantano_foreground.png", kNear);
     auto* ripples = swamp.add("fondo_pantano_agua_1.png", kBack, anchor::kCentre, {middle, bank->getHeight()});
     ripples->run(breathe(4, 1.08f));
-    const Vec2 root{ripples->getWidth() / 5, ripples->getY() + 0.15f * ripples->getHeight() + P::y(4)};
+    const Vec2 root{ripples->getWidth() / 5, ripples->getY() + 0.15f * ripples->getHeight() + 4};
     swamp.add("fondo_pantano_planta.png", kMiddle, anchor::kBottom, root)->run(sway({2, 0}));
     auto* lilies = swamp.addAgainst(anchor::kRight, "fondo_pantano_nenufar.png", kBack);
     lilies->setY(bank->getY() + 0.3f * bank->getHeight() + lilies->getHeight() / 2);
@@ -198,7 +197,7 @@ void buildForest(Background& forest) {
     bough->run(forever(sequence(thereAndBack(skewBy(1, {-4, 0})), thereAndBack(skewBy(1, {4, 0})))));
     forest.addAgainst(anchor::kTopRight, "fondo_bosque_hojas_2.png", kFar);
 
-    auto* thicket = forest.addChild(ReposInArea::create(createEyes(), {forest.getWidth(), P::y(40)}, 2), kBack);
+    auto* thicket = forest.addChild(ReposInArea::create(createEyes(), {forest.getWidth(), 40}, 2), kBack);
     thicket->start();
     thicket->setPosition(forest.at(0, 0.5f));
 }
@@ -243,10 +242,10 @@ void buildDesert(Background& desert) {
 void buildVolcano(Background& volcano) {
     volcano.addAgainst(anchor::kTop, "Fondo_volcanico_cielo.png", kBack);
     auto* mountains = volcano.addAgainst(anchor::kBottom, "Fondo_volcanico_delante.png", kNear);
-    const float summit = mountains->getY() + mountains->getHeight() * 15 / 32 + P::y(2);
+    const float summit = mountains->getY() + mountains->getHeight() * 15 / 32 + 2;
 
     auto* wisp = volcano.add("Fondo_volcanico_humo_2.png", kMiddle, anchor::kBottomLeft);
-    wisp->setPosition({volcano.getWidth() - wisp->getWidth() + P::x(4), summit - wisp->getHeight() / 2});
+    wisp->setPosition({volcano.getWidth() - wisp->getWidth() + 4, summit - wisp->getHeight() / 2});
     wisp->run(breathe(2.3f, 1.08f));
     auto* plume = volcano.add("Fondo_volcanico_humo_1.png", kMiddle, anchor::kBottomLeft);
     plume->setPosition({volcano.getWidth() / 8, volcano.getHeight() - plume->getHeight()});
@@ -262,7 +261,7 @@ void buildDungeon(Background& dungeon) {
 
     // The chain swings from a hook a whole length above it, out of sight.
     auto* chain = dungeon.add("Fondo_Mazmorra_cadena.png", kFar, {0.5f, 2});
-    chain->setPosition(dungeon.at(0.33f, 1) + Vec2{0, chain->getHeight() + P::y(10)});
+    chain->setPosition(dungeon.at(0.33f, 1) + Vec2{0, chain->getHeight() + 10});
     chain->setRotation(3);
     chain->run(forever(thereAndBack(sineInOut(rotateBy(5, -6)))));
 
@@ -290,7 +289,7 @@ void buildChambers(Background& chambers) {
 void buildBattlement(Background& battlement) {
     battlement.addBackdrop("Fondo_Almena_foreground.png", kMiddle);
     auto* sky = battlement.addAgainst(anchor::kTop, "Fondo_Almena_background_0.png", kBack);
-    sky->setY(sky->getY() - P::y(30));
+    sky->setY(sky->getY() - 30);
 
     auto* lightning = battlement.add("Fondo_Almena_background_1.png", kFar, anchor::kCentre, sky->getPosition());
     const Action flash = sequence(fadeIn(0.001f), delay(0.04f), fadeOut(0.4f));
