@@ -4,21 +4,10 @@
 
 #include <string_view>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace engine {
 namespace {
 
 constexpr int kFirstWindowSide = 64;
-
-/// The OpenGL driver never frees some of what it sets up. While one of these lives, the leak checker looks away.
-#ifdef __SANITIZE_ADDRESS__
-using DriverSetUp = __lsan::ScopedDisabler;
-#else
-struct DriverSetUp {};
-#endif
 
 /// Without a display SDL falls back on a driver that shows nothing, which only someone who asks for it wants.
 bool fellBackOnBlindDriver() {

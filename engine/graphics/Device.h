@@ -4,7 +4,18 @@
 
 #include <string>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace engine {
+
+/// The OpenGL driver never frees some of what it sets up. While one of these lives, the leak checker looks away.
+#ifdef __SANITIZE_ADDRESS__
+using DriverSetUp = __lsan::ScopedDisabler;
+#else
+struct DriverSetUp {};
+#endif
 
 /// An SDL window with the OpenGL renderer behind it. Every texture made on it goes when it does.
 class Device : public std::enable_shared_from_this<Device> {

@@ -120,6 +120,11 @@ void Renderer::fill(Rgba color) {
 
 void Renderer::submit(const DrawList& list, Vec2 viewportCorner) {
     for (const DrawList::Batch& batch : list.getBatches()) {
+        if (batch.texture) batch.texture->upload(*_device);
+    }
+    // The driver finishes setting itself up when it first draws.
+    [[maybe_unused]] const DriverSetUp setUp;
+    for (const DrawList::Batch& batch : list.getBatches()) {
         if (batch.probe) {
             const SDL_Rect pixel = toSdl({viewportCorner.x + batch.bounds.x, viewportCorner.y + batch.bounds.y, 1, 1});
             SDL_RenderReadPixels(_device->getRenderer(), &pixel, SDL_PIXELFORMAT_RGBA32, batch.probe, sizeof(Rgba));
@@ -127,6 +132,7 @@ void Renderer::submit(const DrawList& list, Vec2 viewportCorner) {
             submit(batch);
         }
     }
+    SDL_RenderFlush(_device->getRenderer());
 }
 
 void Renderer::submit(const DrawList::Batch& batch) {
