@@ -11,6 +11,11 @@ Scene* splash() {
     return Scene::create();
 }
 
+// Gap: the world map is not built yet.
+Scene* worldMap() {
+    return Scene::create();
+}
+
 // Gap: the shop is not built yet.
 Scene* shop() {
     return Scene::create();
@@ -28,6 +33,11 @@ Node* coinMarket(CCCoinControl*) {
 
 // Gap: the profile editor is not built yet.
 Node* difficultyEditor(const std::string&) {
+    return Node::create();
+}
+
+// Gap: the end of the game is not built yet.
+Node* endOfGame() {
     return Node::create();
 }
 

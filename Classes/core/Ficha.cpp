@@ -142,6 +142,12 @@ int Ficha::nextLevelExperiencePrize() const {
     return (getNextLevelExperience() - _experience) * kGoldPerExperiencePoint;
 }
 
+std::vector<MagicAttack> Ficha::getSelectedSpells() const {
+    std::vector<MagicAttack> selected = _combatSpells;
+    std::erase_if(selected, [](const MagicAttack& spell) { return !spell.isSelected(); });
+    return selected;
+}
+
 void Ficha::learnSpell(const MagicAttack& spell) {
     if (std::ranges::count(_combatSpells, spell.getType(), &MagicAttack::getType) > 0) return;
     _combatSpells.insert(_combatSpells.begin(), spell);

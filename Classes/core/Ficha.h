@@ -82,6 +82,8 @@ public:
     std::vector<MagicAttack>& getCombatSpells() { return _combatSpells; }
     const std::vector<MagicAttack>& getCombatSpells() const { return _combatSpells; }
     void setCombatSpells(std::vector<MagicAttack> spells) { _combatSpells = std::move(spells); }
+    /// The ones it takes into a duel, in the order they are kept.
+    std::vector<MagicAttack> getSelectedSpells() const;
     /// Puts the spell first, unless one of its type is already known.
     void learnSpell(const MagicAttack& spell);
     /// Unspent points for raising spells.

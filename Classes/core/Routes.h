@@ -13,6 +13,7 @@ class Scene;
 namespace routes {
 
 engine::Scene* splash();
+engine::Scene* worldMap();
 engine::Scene* shop();
 /// Its keys and music start after `delay` seconds. Leaving it pops it when `pushed`, and otherwise opens a map.
 engine::Scene* restingArea(float delay, bool inCastle, bool pushed);
@@ -21,5 +22,7 @@ engine::Scene* restingArea(float delay, bool inCastle, bool pushed);
 engine::Node* coinMarket(CCCoinControl* opener);
 /// The window that changes a profile's difficulty.
 engine::Node* difficultyEditor(const std::string& profileName);
+/// The last story and the credits, which end at the title screen.
+engine::Node* endOfGame();
 
 } // namespace routes
