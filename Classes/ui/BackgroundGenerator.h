@@ -10,28 +10,11 @@ class Sprite;
 /// Builds the animated picture of the place where a level or a duel is played.
 class BackgroundGenerator {
 public:
-    /// The eight worlds, then the four floors of the castle.
-    enum class Place {
-        Tutorial = -1,
-        Field = 0,
-        Swamp = 1,
-        Forest = 2,
-        Beach = 3,
-        Sea = 4,
-        Moor = 5,
-        Desert = 6,
-        Volcano = 7,
-        Dungeon = 8,
-        Hall = 9,
-        Chambers = 10,
-        Battlement = 11,
-    };
-
     BackgroundGenerator() = delete;
 
-    /// The layer loads the sheet it draws from and holds it. An index that is no place gives the tutorial's picture.
+    /// 0 to 7 are the worlds and 8 to 11 the castle's floors; any other index gives the tutorial's picture.
+    /// The layer loads the sheet it draws from and holds it.
     static engine::Layer* createBackground(int index);
-    static engine::Layer* createBackground(Place place) { return createBackground(static_cast<int>(place)); }
 
     /// A butterfly's flight: it rises out of its start and comes into its end from below.
     static engine::Bezier getBezierPath(engine::Vec2 from, engine::Vec2 to);

@@ -12,7 +12,9 @@ using namespace engine;
 
 namespace {
 
-using Place = BackgroundGenerator::Place;
+constexpr int kField = 0;
+constexpr int kSea = 4;
+constexpr int kMoor = 5;
 
 class BackgroundTest : public GameFixture {
 protected:
@@ -20,7 +22,6 @@ protected:
         player.launch();
         return stage(BackgroundGenerator::createBackground(index));
     }
-    Layer* show(Place place) { return show(static_cast<int>(place)); }
 
     static Sprite* spriteOf(std::string_view framePrefix) {
         for (Sprite* sprite : sights::nodes<Sprite>()) {
@@ -57,7 +58,7 @@ TEST_F(BackgroundTest, AnIndexThatIsNoPlaceGivesTheTutorial) {
 }
 
 TEST_F(BackgroundTest, HoldsItsSheetForAsLongAsItLives) {
-    show(Place::Sea);
+    show(kSea);
     const Weak<Sprite> fish = spriteOf("pez_");
     EXPECT_TRUE(pictures().findFrame("pez_0.png"));
 
@@ -70,7 +71,7 @@ TEST_F(BackgroundTest, HoldsItsSheetForAsLongAsItLives) {
 TEST_F(BackgroundTest, TheButterflyComesHomeFromEveryRound) {
     constexpr float kRound = 37.6333f;
     constexpr float kFlutter = 2.5f;
-    show(Place::Field);
+    show(kField);
     const Sprite* butterfly = spriteOf("fondo_campo_mariposa_");
     const Vec2 home = butterfly->getPosition();
 
@@ -86,7 +87,7 @@ TEST_F(BackgroundTest, TheButterflyComesHomeFromEveryRound) {
 }
 
 TEST_F(BackgroundTest, TheTumbleweedReturnsUnseenAndCrossesAgain) {
-    show(Place::Moor);
+    show(kMoor);
     for (int crossing = 0; crossing < 2; ++crossing) {
         player.wait(3.5f);
         EXPECT_NEAR(spriteOf("Fondo_paramo_arbusto")->getX(), 160, 6);
