@@ -1,5 +1,6 @@
 #include "Classes/core/Routes.h"
 
+#include "Classes/ui/SheetEditor.h"
 #include "engine/scene/Layer.h"
 
 using namespace engine;
@@ -29,6 +30,16 @@ Scene* restingArea(float, bool, bool) {
 // Gap: the coin market is not built yet.
 Node* coinMarket(CCCoinControl*) {
     return Node::create();
+}
+
+// Gap: the character editor is not built yet.
+SheetEditor* sheetEditor(std::shared_ptr<Ficha>, CCCoinControl*, LevelUpListener*) {
+    struct Blank final : SheetEditor {
+        void showSpellsTab() override {}
+        void listenKeys(bool) override {}
+        bool closePanel() override { return false; }
+    };
+    return make<Blank>();
 }
 
 // Gap: the profile editor is not built yet.

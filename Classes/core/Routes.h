@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 class CCCoinControl;
+class Ficha;
+class LevelUpListener;
+class SheetEditor;
 
 namespace engine {
 class Node;
@@ -20,6 +24,8 @@ engine::Scene* restingArea(float delay, bool inCastle, bool pushed);
 
 /// The coin market, which shows the gold it grants on this counter.
 engine::Node* coinMarket(CCCoinControl* opener);
+/// The character editor on its first tab. It spends gold through the counter; the listener may be null.
+SheetEditor* sheetEditor(std::shared_ptr<Ficha> sheet, CCCoinControl* gold, LevelUpListener* listener);
 /// The window that changes a profile's difficulty.
 engine::Node* difficultyEditor(const std::string& profileName);
 /// The last story and the credits, which end at the title screen.

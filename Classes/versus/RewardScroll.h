@@ -5,7 +5,11 @@
 #include "engine/base/Handle.h"
 #include "engine/scene/Layer.h"
 
-class CCLabelTTFShadowed;
+#include <array>
+
+namespace engine {
+class Label;
+}
 class CCSequenceListener;
 class Reward;
 
@@ -19,5 +23,36 @@ public:
     }
     RewardScroll(Ficha::AvatarType freedType, int sequence, CCSequenceListener* listener, int world);
 
-    void doAction(SpriteButton* button) override;
+    /// NEXT and the skip button both do as the back key does.
+    void doAction(SpriteButton*) override { myKeyBackClicked(); }
+    /// Closes the scroll behind a full-screen ad.
+    void myKeyBackClicked();
+
+protected:
+    void onEnter() override;
+
+private:
+    void calcReward();
+    void addSkipButton();
+    Node* addMeeting();
+    Node* addFrame(engine::Size picture);
+    Node* addTitle(float frameTop);
+    void addFriendshipText(const Node& frame);
+    void addRewardPanel(float width);
+    void revealRewards(Node& header, SpriteButton& next);
+    bool touchBegan(const engine::Touch& touch);
+    void rewardExp(const Reward& reward);
+    void gotoNext();
+
+    engine::Handle _sheets;
+    Ficha::AvatarType _freedType;
+    int _sequence;
+    engine::Weak<CCSequenceListener> _listener;
+    int _world;
+    std::array<Reward*, 3> _rewards{};
+    engine::Label* _text = nullptr;
+    bool _granted = false;
+    engine::Handle _interstitial;
+    engine::Listener _touches;
+    engine::Listener _keys;
 };
