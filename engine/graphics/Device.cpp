@@ -2,25 +2,28 @@
 
 #include <fmt/format.h>
 
-#include <string_view>
+#include <cstdlib>
 
 namespace engine {
 namespace {
 
 constexpr int kFirstWindowSide = 64;
 
-/// Without a display SDL falls back on a driver that shows nothing, which only someone who asks for it wants.
-bool fellBackOnBlindDriver() {
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (!asked || !*asked) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+/// Left to itself, SDL falls back on a driver that shows nothing when there is no display. The player's own choice
+/// holds over this one.
+void preferDesktopDrivers() {
+    const bool waylandPossible = std::getenv("XDG_RUNTIME_DIR");
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, waylandPossible ? "x11,wayland" : "x11", SDL_HINT_OVERRIDE);
 }
 
 } // namespace
 
 std::shared_ptr<Device> Device::openOnDisplay(const std::string& title, std::string& error) {
     auto device = std::make_shared<Device>();
-    if (!device->startVideo() || fellBackOnBlindDriver()) {
+    preferDesktopDrivers();
+    if (!device->startVideo()) {
         error = "there is no display to open a window on";
         return nullptr;
     }

@@ -57,16 +57,15 @@ ParticleConfig ParticleConfig::load(std::string_view file) {
 ParticleConfig ParticleConfig::flower(std::string_view picture) {
     return {
         .picture = std::string(picture),
-        .count = 120,
-        .additive = true,
+        .count = 90,
         .life = {1.2f, 0.3f},
         .angle = {0, 180},
         .speed = {70, 15},
         .radialAcceleration = {-110},
         .tangentialAcceleration = {35},
-        .startSize = {26, 6},
+        .startSize = {20, 6},
         .endSize = {8},
-        .startColor = {{1, 0.8f, 0.45f, 1}, {0, 0.2f, 0.3f, 0}},
+        .startColor = {{1, 0.85f, 0.3f, 0.9f}, {0, 0.15f, 0.25f, 0}},
         .endColor = {{1, 0.35f, 0.15f, 0}},
     };
 }
