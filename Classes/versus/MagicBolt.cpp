@@ -42,11 +42,6 @@ Vec2 feetOf(const VersusAvatar& fighter) {
     return fighter.getPosition() - Vec2{0, fighter.getHeight() / 2};
 }
 
-/// The crab is so flat that spells must be aimed differently at it.
-bool isCrab(const VersusAvatar& fighter) {
-    return fighter.getAvatarName() == Ficha::AvatarType::Crancky;
-}
-
 } // namespace
 
 MagicBolt* MagicBolt::create(const MagicAttack& spell, VersusAvatar& caster, VersusAvatar& target) {
@@ -187,8 +182,8 @@ void MagicBolt::createBolt() {
     if (_type == SpellType::Magma) {
         destination.y -= 2;
         seconds += 0.4f;
-    } else if (isCrab(*_target)) {
-        destination.y -= _target->getHeight() / 4;
+    } else if (_target->getAvatarName() == Ficha::AvatarType::Crancky) {
+        destination.y -= _target->getHeight() / 4; // A level shot would pass over the crab.
     }
     if (_type == SpellType::Ink && isStrong()) seconds += 0.2f;
     _picture->run(sequence(moveTo(seconds, destination), whileBothStand(&MagicBolt::boltArrives)));
@@ -268,7 +263,7 @@ Action MagicBolt::shapeGroundSpell(const Animation& frames) {
 void MagicBolt::engulfInDarkness() {
     constexpr float kPace = 0.07f;
     constexpr int kClosingFrame = 6;
-    const Vec2 place{0, isCrab(*_target) ? _target->getHeight() : _target->getHeight() / 2};
+    const Vec2 place{0, _target->getHeight() / 2};
     const auto addLayer = [&](int z, const Action& life) {
         Sprite* layer = addLoosePicture("Sombra_lvl2_0_0.png", *_target, z);
         layer->setPosition(place);

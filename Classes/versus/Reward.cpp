@@ -26,7 +26,7 @@ Reward::Reward(Extras kind, Id value)
     setContentSize({2 * kMargin + std::max(_icon->getWidth(), _quantity->getWidth()),
                     2 * kMargin + _icon->getHeight() + _quantity->getHeight() / 2});
     _icon->setPosition({getWidth() / 2, getHeight() - kMargin - _icon->getHeight() / 2});
-    _quantity->setPosition({_icon->getWidth() / 2, 0});
+    _quantity->setPosition({_icon->getWidth() / 2, -kMargin});
     setCascadeOpacity(true);
     _icon->setCascadeOpacity(true);
 }

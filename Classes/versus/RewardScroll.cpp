@@ -29,6 +29,7 @@ constexpr int kFrameZ = 3;
 constexpr int kControlsZ = 10;
 constexpr int kExperiencePerWorld = 500;
 constexpr float kGap = 10;
+constexpr float kTitleWidth = 212; // It ends up beside the skip button.
 constexpr float kSpringPeriod = 1.3f;
 
 // The storyboard, in seconds from the start
@@ -155,6 +156,7 @@ Node* RewardScroll::addFrame(Size picture) {
 
 Node* RewardScroll::addTitle(float frameTop) {
     Label* title = addChild(labels::plain(translate("CONGRATULATIONS!!!"), 32));
+    title->shrinkToFit({kTitleWidth, 0});
     const float x = screenWidth() / 2;
     title->setPosition({x, screenHeight() + title->getHeight()});
     title->run(sequence(delay(kTitleDrops),
