@@ -1,0 +1,63 @@
+#include "Classes/adventure/CompletionShow.h"
+
+#include "Classes/core/Text.h"
+#include "Classes/ui/Labels.h"
+#include "engine/Engine.h"
+#include "engine/action/Actions.h"
+#include "engine/graphics/NineSlice.h"
+#include "engine/graphics/Pictures.h"
+#include "engine/graphics/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Rect kBandInsets{1, 50, 2, 20};
+constexpr float kCaptionDrop = 88;
+constexpr float kCaptionMargin = 16;
+
+std::string captionFor(int containersLeft) {
+    if (containersLeft == 0) return translate("Level Completed");
+    if (containersLeft == 1) return translate("Only one more left");
+    return format(translate("Only %d more left"), containersLeft);
+}
+
+Action cue(const std::function<void()>& callback) {
+    return callback ? call(callback) : Action();
+}
+
+} // namespace
+
+CompletionShow::CompletionShow(int ingredient, int containersLeft, Cues cues)
+    : _sheet(pictures().loadSheet("game_hud.plist")),
+      _band(addChild(NineSlice::create("textura_completado.png", kBandInsets))) {
+    sweepBand();
+    addCaption(containersLeft);
+    addDancer(ingredient, cues);
+}
+
+void CompletionShow::sweepBand() {
+    const Vec2 offstage{screenWidth() * 3 / 2, 0};
+    _band->setContentSize({screenWidth(), _band->getHeight()});
+    _band->setPosition(offstage);
+    _band->run(sequence(moveTo(0.2f, {screenWidth() / 2, 0}), delay(2.1f), moveTo(0.2f, offstage)));
+}
+
+void CompletionShow::addCaption(int containersLeft) {
+    auto* caption = addChild(labels::shadowed(captionFor(containersLeft), 35, StaticUtils::restTextFontNameForLabel()));
+    caption->setShadowPos({2, -2});
+    caption->shrinkToFit({screenWidth() - kCaptionMargin, 0});
+    caption->setPosition({screenWidth() / 2, -kCaptionDrop});
+    caption->setScale(0);
+    caption->run(sequence(delay(0.2f), scaleTo(0.3f, 1), delay(1.8f), scaleTo(0.3f, 0)));
+}
+
+void CompletionShow::addDancer(int ingredient, const Cues& cues) {
+    const std::string frames = format("contenido_%d_completado_%s.png", ingredient, "%d");
+    auto* dancer = addChild(Sprite::create(format(frames, 0)));
+    const Vec2 offstage{-dancer->getWidth(), 0};
+    dancer->setPosition(offstage);
+    dancer->run(sequence(cue(cues.enters), delay(0.1f), elasticOut(moveTo(1, {screenWidth() / 2, 0}), 1),
+                         animate(pictures().getAnimation(frames, 0.1f)), delay(1), cue(cues.leaves),
+                         moveTo(0.4f, offstage), cue(cues.ended), call([this] { removeFromParent(); })));
+}
