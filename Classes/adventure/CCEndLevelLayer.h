@@ -1,13 +1,23 @@
 #pragma once
 
 #include "Classes/adventure/DuelOutcome.h"
+#include "Classes/adventure/Earnings.h"
 #include "Classes/adventure/LevelOutcome.h"
+#include "Classes/core/Advertising.h"
+#include "Classes/ui/IncrementableScore.h"
 #include "Classes/ui/SpriteButton.h"
 
-class IncrementableScore;
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Avatar;
+class CCProfile;
+class ResultsPanel;
+class VideoOffer;
 
 /// The results of a won level or duel, laid over its scene. It pays the rewards into the profile and saves it.
-class CCEndLevelLayer final : public engine::Layer, public SpriteButtonListener {
+class CCEndLevelLayer final : public engine::Layer, public SpriteButtonListener, public IncrementableScoreListener {
 public:
     /// A level's results. With `evaluate` the objectives are judged and recorded. GO leaves the level's scene.
     static CCEndLevelLayer* create(bool evaluate, LevelOutcome outcome) {
@@ -22,8 +32,61 @@ public:
     CCEndLevelLayer(const DuelOutcome& outcome, engine::Id goCommand, SpriteButtonListener* goListener);
 
     // The level's own counters, which run down to 0 as their gold and score are paid
-    void setGameGoldCounter(IncrementableScore* counter);
-    void setGameScoreCounter(IncrementableScore* counter);
+    void setGameGoldCounter(IncrementableScore* counter) { _countersToEmpty.emplace_back(counter); }
+    void setGameScoreCounter(IncrementableScore* counter) { _countersToEmpty.emplace_back(counter); }
 
     void doAction(SpriteButton* button) override;
+    void markReached(int mark, IncrementableScore* counter) override;
+    void endVariation(int target, IncrementableScore* counter) override;
+
+private:
+    struct Card;
+
+    CCEndLevelLayer(const Card& card, Ficha::AvatarType character);
+
+    void onEnter() override;
+    void onExit() override { _interstitial.reset(); }
+
+    // The window
+    void openWindow();
+    void addVideoOffer();
+    void addButtons();
+    void awardStars(const LevelDefinition& level);
+    /// Answers the y below them.
+    float addDuelFigures(const DuelOutcome& duel);
+    void showScore(float top);
+    void showLevelUp();
+
+    // Paying
+    void makeRecount();
+    void addMarks();
+    void makeAdBoost();
+
+    // Leaving
+    void go();
+    void goAction();
+
+    engine::Handle _sheet;
+    const Card& _card;
+    std::shared_ptr<CCProfile> _profile;
+    std::shared_ptr<Ficha> _character; ///< The one who played, and gets the experience.
+    Earnings _earnings;
+    std::optional<MagicAttack> _spellWon;
+
+    Node* _window = nullptr;
+    SpriteButton* _goButton = nullptr;
+    SpriteButton* _adButton = nullptr;
+    VideoOffer* _videoOffer = nullptr;
+    Avatar* _companion = nullptr;
+    ResultsPanel* _panel = nullptr;
+    std::vector<engine::Weak<IncrementableScore>> _countersToEmpty;
+
+    engine::Id _goCommand = engine::kNoTag;
+    engine::Weak<SpriteButtonListener> _goListener;
+    engine::Listener _touches;
+    engine::Handle _interstitial;
+    int _interstitialRequests = 0;
+    bool _owesInterstitial = true;
+    bool _buttonsShown = false;
+    bool _left = false;
 };

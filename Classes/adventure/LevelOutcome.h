@@ -5,8 +5,15 @@
 
 #include <set>
 
+class CCProfile;
+
 /// How a won level went: all that its results are worked out from.
 struct LevelOutcome {
+    bool meets(const AchievmentData& objective) const;
+    /// Marks each of the definition's objectives as met now or before, and writes the stars, and whatever the win
+    /// unlocks, into the profile. It does not save.
+    void judge(CCProfile& profile);
+
     LevelDefinition definition;
     std::set<ItemData::Items> itemsUsed = {};
     int trapsSuffered = 0;

@@ -1,0 +1,51 @@
+#include "Classes/ui/VideoOffer.h"
+
+#include "Classes/core/Text.h"
+#include "Classes/ui/PopUpDialog.h"
+
+using namespace engine;
+
+namespace {
+
+enum class Command { Watch = 7, Collect = 8 };
+
+constexpr float kPauseAfterVideo = 0.5f;
+
+} // namespace
+
+VideoOffer::VideoOffer(Advertising::AdvertisingZone zone, Texts texts, std::function<void()> onReward)
+    : _zone(zone), _texts(std::move(texts)), _onReward(std::move(onReward)) {}
+
+void VideoOffer::ask() {
+    askToWatch(_texts.question);
+}
+
+PopUpDialog* VideoOffer::askToWatch(std::string_view text) {
+    return addChild(PopUpDialog::create(_texts.title, text, Command::Watch, this, true));
+}
+
+void VideoOffer::doAction(SpriteButton* button) {
+    const Id command = button->getCommandId();
+    if (command == Command::Collect) _onReward();
+    if (command != Command::Watch) return;
+    if (!_video) _video = Advertising::listen(this);
+    Advertising::triggerVideo(_zone);
+}
+
+void VideoOffer::advertisingCompletedCallback() {
+    followVideoWith([this] { addChild(PopUpDialog::create(_texts.title, _texts.reward, Command::Collect, this)); });
+}
+
+void VideoOffer::advertisingDismissCallback() {
+    followVideoWith([this] { askToWatch(_texts.leftEarly)->setOkButtonText(translate("WATCH VIDEO")); });
+}
+
+void VideoOffer::followVideoWith(std::function<void()> openDialog) {
+    _video.reset();
+    // A touch in the pause could leave the screen without the reward, or ask for it a second time.
+    _touchLock = listenToTouches({.began = [](const Touch&) { return true; }});
+    after(kPauseAfterVideo, [this, openDialog = std::move(openDialog)] {
+        _touchLock.reset();
+        openDialog();
+    });
+}

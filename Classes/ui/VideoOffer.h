@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Classes/core/Advertising.h"
+#include "Classes/ui/SpriteButton.h"
+
+#include <functional>
+#include <string>
+
+class PopUpDialog;
+
+/// The dialogs around a rewarded video: it asks, asks again when the video is left early, and announces the reward.
+/// It shows nothing of its own, and belongs in front of the rest of its screen.
+class VideoOffer final : public engine::Layer, public SpriteButtonListener, public AdvertisingListener {
+public:
+    /// All translated.
+    struct Texts {
+        std::string title;
+        std::string question;
+        std::string leftEarly;
+        std::string reward;
+    };
+
+    /// `onReward` is called when the dialog that announces the reward closes, in whatever way.
+    static VideoOffer* create(Advertising::AdvertisingZone zone, Texts texts, std::function<void()> onReward) {
+        return engine::make<VideoOffer>(zone, std::move(texts), std::move(onReward));
+    }
+    VideoOffer(Advertising::AdvertisingZone zone, Texts texts, std::function<void()> onReward);
+
+    void ask();
+
+    void doAction(SpriteButton* button) override;
+    void advertisingCompletedCallback() override;
+    void advertisingDismissCallback() override;
+    void advertisingUnavailableCallback() override { _video.reset(); }
+
+private:
+    void onExit() override { _video.reset(); }
+
+    PopUpDialog* askToWatch(std::string_view text);
+    void followVideoWith(std::function<void()> openDialog);
+
+    Advertising::AdvertisingZone _zone;
+    Texts _texts;
+    std::function<void()> _onReward;
+    engine::Handle _video;
+    engine::Listener _touchLock;
+};
