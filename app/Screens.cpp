@@ -4,6 +4,7 @@
 #include "Classes/core/Routes.h"
 #include "Classes/core/SettingKeys.h"
 #include "Classes/core/StaticOptions.h"
+#include "Classes/versus/CCVersusSelector.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Settings.h"
 
@@ -32,6 +33,7 @@ constexpr Screen kScreens[] = {
     // level
 
     // duel, versus
+    {"versus", "map", 0, [](Arguments) { return CCVersusSelector::scene(0); }},
 
     // rest, shop
     {"shop", "map", 0, [](Arguments) { return routes::shop(); }},

@@ -4,6 +4,7 @@
 #include "Classes/core/Text.h"
 #include "Classes/ui/Labels.h"
 #include "engine/action/Actions.h"
+#include "engine/graphics/NineSlice.h"
 #include "engine/graphics/Sprite.h"
 
 using namespace engine;
@@ -13,6 +14,7 @@ namespace {
 constexpr const char* kLockedPicture = "interrogante.png";
 constexpr int kFrameOpacity = 183;
 constexpr float kLevelInset = 6;
+constexpr Size kPlateMargins{7, 0};
 constexpr float kIconInset = 2;
 constexpr float kTurnTilt = 30;
 
@@ -24,7 +26,9 @@ AvatarItem::AvatarItem(Ficha::AvatarType type)
     setAnchor(anchor::kCentre);
     _picture->setPosition(getCentre());
     addChild(Sprite::create("marco_selector_versus.png", getCentre()))->setOpacity(kFrameOpacity);
-    _level->place(anchor::kTopLeft, {kLevelInset, getHeight() - kLevelInset});
+    _level->place(anchor::kTopLeft, {kLevelInset, getHeight() - kLevelInset / 2});
+    _levelPlate = _level->addChild(NineSlice::create("placa_nivel.png"), -1);
+    _level->setCascadeOpacity(true);
     _levelUpIcon = addLevelUpIcon(*this, 0);
     _levelUpIcon->setX(getWidth() - kIconInset - _levelUpIcon->getWidth());
     showSide(false);
@@ -66,5 +70,8 @@ void AvatarItem::refresh() {
     const auto sheet = isAvailable() ? getSheet() : nullptr;
     _level->setVisible(sheet != nullptr);
     _levelUpIcon->setVisible(sheet && sheet->getPendingLevelUp());
-    if (sheet) _level->setString(format("%s %d", translate("Lvl"), sheet->getLevel()));
+    if (!sheet) return;
+    _level->setString(format("%s %d", translate("Lvl"), sheet->getLevel()));
+    _levelPlate->setContentSize(_level->getContentSize() + kPlateMargins);
+    _levelPlate->setPosition(_level->getCentre());
 }

@@ -37,5 +37,6 @@ private:
     bool _dark = false;
     engine::Sprite* _picture;
     engine::Label* _level;
+    Node* _levelPlate = nullptr;
     engine::Sprite* _levelUpIcon = nullptr;
 };
