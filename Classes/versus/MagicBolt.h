@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Classes/core/MagicAttack.h"
-#include "Classes/core/Sounds.h"
 #include "engine/base/Handle.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/scene/Node.h"
