@@ -48,7 +48,7 @@ bool canRaiseASelectedSpell(const Ficha& character) {
 } // namespace
 
 GameOverTip::GameOverTip(LevelType type, Reason reason, int attempts, SpriteButtonListener* listener)
-    : NineSlice(PopupWindow::kLightPanel, {20, 20, 10, 10}), _listener(listener) {
+    : NineSlice(PopupWindow::kLightPanel, PopupWindow::kPanelInsets), _listener(listener) {
     const auto profile = CCSharedProfile::getSessionProfile();
     const Advice& advice = kAdvice[static_cast<int>(reason)];
     const bool outfought = type == LevelType::AdventureFight && reason == Reason::OutOfLife;
@@ -69,8 +69,8 @@ GameOverTip::GameOverTip(LevelType type, Reason reason, int attempts, SpriteButt
 
 void GameOverTip::advise(std::string_view text) {
     Node* label = addText(text, kTextWidth);
-    setContentSize(label->getContentSize() + Size{14, 16});
-    label->place(anchor::kLeft, {kMargin, getHeight() / 2 + 3});
+    setContentSize({kWidth, label->getHeight() + 22});
+    label->place(anchor::kLeft, {kMargin + 2, getHeight() / 2 + 2});
 }
 
 void GameOverTip::advise(std::string_view text, Id command, std::string_view caption) {

@@ -16,7 +16,11 @@ constexpr float kHeadingShareOfWidth = 10.0f / 11;
 constexpr float kHeadingHeight = 24;
 constexpr float kRowHeight = 18;
 constexpr float kRowGap = 14;
-constexpr float kBonusFloatSeconds = 0.8f;
+constexpr Color kBonusColor{255, 226, 60};
+
+void floatBonus(Label* counter, int amount) {
+    StaticUtils::makeAddAnimation(0.8f, counter, kBonusColor, labels::kUsualFont, counter->getStyle().size, amount);
+}
 
 } // namespace
 
@@ -87,7 +91,7 @@ void ResultsPanel::count(const Earnings& earnings) {
 
 void ResultsPanel::countBonus(const Earnings& bonus) {
     count(bonus);
-    StaticUtils::makeAddAnimation(kBonusFloatSeconds, _experience, bonus.experience);
-    if (_gold) StaticUtils::makeAddAnimation(kBonusFloatSeconds, _gold, bonus.gold);
-    StaticUtils::makeAddAnimation(kBonusFloatSeconds, _score, bonus.score);
+    floatBonus(_experience, bonus.experience);
+    if (_gold) floatBonus(_gold, bonus.gold);
+    floatBonus(_score, bonus.score);
 }
