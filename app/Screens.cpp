@@ -1,5 +1,6 @@
 #include "app/Screens.h"
 
+#include "Classes/adventure/GameLayer.h"
 #include "Classes/core/CCSharedProfile.h"
 #include "Classes/core/Routes.h"
 #include "Classes/core/SettingKeys.h"
@@ -24,6 +25,12 @@ struct Screen {
     Scene* (*build)(Arguments); ///< Null for arguments out of range.
 };
 
+Scene* level(int world, int number) {
+    const bool exists =
+        world >= 0 && world < CCProfile::kWorldCount && number >= 0 && number < CCProfile::kLevelsPerWorld;
+    return exists ? GameLayer::scene(0, world, number) : nullptr;
+}
+
 // clang-format off
 constexpr Screen kScreens[] = {
     // title
@@ -31,6 +38,7 @@ constexpr Screen kScreens[] = {
     // map, castle
 
     // level
+    {"level", "map", 2, [](Arguments at) { return level(at[0], at[1]); }},
 
     // duel, versus
     {"versus", "map", 0, [](Arguments) { return CCVersusSelector::scene(0); }},
