@@ -2,7 +2,6 @@
 
 #include "Classes/adventure/BoxPit.h"
 #include "Classes/adventure/CCBoxContent.h"
-#include "Classes/core/Difficulty.h"
 #include "Classes/core/LevelDefinition.h"
 #include "Classes/core/Text.h"
 #include "engine/base/Log.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/core/ContentType.h"
+#include "Classes/core/Difficulty.h"
 
 #include <array>
 #include <functional>
@@ -8,7 +9,6 @@
 class BoxPit;
 class CCBoxContent;
 struct LevelDefinition;
-enum class Difficulty;
 
 /// The specials and traps that a level still has to deal, each kind spread evenly over the play.
 class SpecialPools {
