@@ -1,5 +1,7 @@
 #include "Classes/core/Routes.h"
 
+#include "Classes/frontend/CCLogoSplash.h"
+#include "Classes/frontend/CCProfileEditor.h"
 #include "Classes/ui/SheetEditor.h"
 #include "engine/scene/Layer.h"
 
@@ -7,13 +9,17 @@ using namespace engine;
 
 namespace routes {
 
-// Gap: the splash is not built yet.
 Scene* splash() {
-    return Scene::create();
+    return CCLogoSplash::scene();
 }
 
 // Gap: the world map is not built yet.
 Scene* worldMap() {
+    return Scene::create();
+}
+
+// Gap: the castle map is not built yet.
+Scene* castleMap() {
     return Scene::create();
 }
 
@@ -42,9 +48,8 @@ SheetEditor* sheetEditor(std::shared_ptr<Ficha>, CCCoinControl*, LevelUpListener
     return make<Blank>();
 }
 
-// Gap: the profile editor is not built yet.
-Node* difficultyEditor(const std::string&) {
-    return Node::create();
+Node* difficultyEditor(const std::string& profileName) {
+    return CCProfileEditor::createForDifficulty(profileName);
 }
 
 // Gap: the end of the game is not built yet.

@@ -3,11 +3,10 @@
 #include "Classes/adventure/GameLayer.h"
 #include "Classes/core/CCSharedProfile.h"
 #include "Classes/core/Routes.h"
-#include "Classes/core/SettingKeys.h"
-#include "Classes/core/StaticOptions.h"
+#include "Classes/frontend/PresentationScene.h"
+#include "Classes/ui/SoundSwitches.h"
 #include "Classes/versus/CCVersusSelector.h"
 #include "engine/scene/Director.h"
-#include "engine/storage/Settings.h"
 
 #include <algorithm>
 
@@ -33,7 +32,7 @@ Scene* level(int world, int number) {
 
 // clang-format off
 constexpr Screen kScreens[] = {
-    // title
+    {"title", "", 0, [](Arguments) { return PresentationScene::scene(); }},
 
     // map, castle
 
@@ -83,8 +82,7 @@ bool open(std::string_view name, Arguments arguments) {
     if (!screen || arguments.size() != screen->argumentCount) return false;
 
     // What the splash would have done on the way.
-    StaticOptions::instance().musicOn = settings().getBool(settingKeys::kMusic, true);
-    StaticOptions::instance().soundOn = settings().getBool(settingKeys::kSound, true);
+    SoundSwitches::load();
     ensureProfile();
 
     Scene* scene = screen->build(arguments);

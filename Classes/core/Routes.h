@@ -18,6 +18,7 @@ namespace routes {
 
 engine::Scene* splash();
 engine::Scene* worldMap();
+engine::Scene* castleMap();
 engine::Scene* shop();
 /// Its keys and music start after `delay` seconds. Leaving it pops it when `pushed`, and otherwise opens a map.
 engine::Scene* restingArea(float delay, bool inCastle, bool pushed);

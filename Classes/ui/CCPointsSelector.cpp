@@ -1,6 +1,5 @@
 #include "Classes/ui/CCPointsSelector.h"
 
-#include "Classes/core/Difficulty.h"
 #include "Classes/core/StaticUtils.h"
 #include "Classes/core/Text.h"
 #include "engine/graphics/Sprite.h"
@@ -19,11 +18,6 @@ constexpr float kTitleGap = 4;
 constexpr float kTitleScale = 0.7f;
 constexpr float kTouchMargin = 4;
 constexpr int kBehindSlot = -1;
-
-constexpr const char* kDifficultyNames[kDifficultyCount] = {
-    translatable("ZEN"),    translatable("VERY EASY"), translatable("EASY"),
-    translatable("NORMAL"), translatable("HARD"),      translatable("VERY HARD"),
-};
 
 Color colorOfPoint(int index, int count, Color first, Color last) {
     const auto channel = [=](int from, int to) {

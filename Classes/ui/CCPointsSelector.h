@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Classes/core/Difficulty.h"
+#include "Classes/core/Text.h"
 #include "engine/scene/Layer.h"
 
 #include <optional>
@@ -10,6 +12,11 @@ namespace engine {
 class BitmapLabel;
 class Sprite;
 } // namespace engine
+
+inline constexpr const char* kDifficultyNames[kDifficultyCount] = {
+    translatable("ZEN"),    translatable("VERY EASY"), translatable("EASY"),
+    translatable("NORMAL"), translatable("HARD"),      translatable("VERY HARD"),
+};
 
 class CCPointSelectorListener {
 public:

@@ -45,6 +45,11 @@ void SoundSwitches::setMusicOn(bool on) {
     _music->setCommand(musicIcon());
 }
 
+void SoundSwitches::load() {
+    StaticOptions::instance().musicOn = settings().getBool(settingKeys::kMusic, true);
+    StaticOptions::instance().soundOn = settings().getBool(settingKeys::kSound, true);
+}
+
 void SoundSwitches::store() {
     settings().setBool(settingKeys::kMusic, StaticOptions::instance().musicOn);
     settings().setBool(settingKeys::kSound, StaticOptions::instance().soundOn);

@@ -13,6 +13,8 @@ public:
     void setSoundOn(bool on);
     void setMusicOn(bool on);
 
+    /// Sets both switches as they were stored; they start on.
+    static void load();
     /// Writes both switches to the settings store.
     static void store();
 
