@@ -3,8 +3,11 @@
 #include "Classes/adventure/GameLayer.h"
 #include "Classes/core/CCSharedProfile.h"
 #include "Classes/core/Routes.h"
+#include "Classes/core/SettingKeys.h"
+#include "Classes/core/StaticOptions.h"
 #include "Classes/frontend/PresentationScene.h"
 #include "Classes/ui/SoundSwitches.h"
+#include "Classes/versus/CCGameVersusGUI.h"
 #include "Classes/versus/CCVersusSelector.h"
 #include "engine/scene/Director.h"
 
@@ -30,6 +33,19 @@ Scene* level(int world, int number) {
     return exists ? GameLayer::scene(0, world, number) : nullptr;
 }
 
+Scene* monsterDuel(Arguments arguments) {
+    const int world = arguments[0];
+    return world >= 0 && world < CCProfile::kWorldCount ? CCGameVersusGUI::monsterScene(world) : nullptr;
+}
+
+/// The castle's fights are numbered from 0 in the order they are met: the eight monsters, then Ziroru.
+Scene* castleDuel(Arguments arguments) {
+    const int fight = arguments[0];
+    if (fight == CCProfile::kWorldCount) return CCGameVersusGUI::castleScene(CCProfile::kCastleRows - 1, 0);
+    if (fight < 0 || fight > CCProfile::kWorldCount) return nullptr;
+    return CCGameVersusGUI::castleScene(fight / CCProfile::kCastlePointsPerRow, fight % CCProfile::kCastlePointsPerRow);
+}
+
 // clang-format off
 constexpr Screen kScreens[] = {
     {"title", "", 0, [](Arguments) { return PresentationScene::scene(); }},
@@ -41,6 +57,9 @@ constexpr Screen kScreens[] = {
 
     // duel, versus
     {"versus", "map", 0, [](Arguments) { return CCVersusSelector::scene(0); }},
+    {"tutorial", "title", 0, [](Arguments) { return CCGameVersusGUI::tutorialScene(); }},
+    {"duel", "map", 1, monsterDuel},
+    {"castle-duel", "castle", 1, castleDuel},
 
     // rest, shop
     {"shop", "map", 0, [](Arguments) { return routes::shop(); }},

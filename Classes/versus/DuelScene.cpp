@@ -9,9 +9,9 @@
 #include "Classes/ui/BackgroundGenerator.h"
 #include "Classes/ui/CCLifeControl.h"
 #include "Classes/ui/CCTipWindow.h"
+#include "Classes/ui/ComboTag.h"
 #include "Classes/versus/CCGameEngine.h"
 #include "Classes/versus/CCIAOpponent.h"
-#include "Classes/versus/DuelComboTag.h"
 #include "Classes/versus/DuelOpening.h"
 #include "Classes/versus/KnockOut.h"
 #include "Classes/versus/VersusAvatar.h"
@@ -85,7 +85,8 @@ void DuelScene::prepareTutorial() {
 void DuelScene::prepareFight() {
     for (int player = 0; player < kPlayerCount; ++player) {
         const VersusAvatar& fighter = *_fighters.get(player);
-        auto* tag = DuelComboTag::create(player == kLeftPlayer, fighter.getY() + fighter.getHeight() / 2);
+        auto* tag = ComboTag::create(player == kLeftPlayer ? ComboTag::Side::Left : ComboTag::Side::Right,
+                                     fighter.getY() + fighter.getHeight() / 2);
         _comboTags.push_back(addChild(tag, DuelDepth::ComboTags));
     }
     if (_setup.isBetweenDevices()) {
@@ -353,7 +354,7 @@ void DuelScene::applyToFighter(int player, Effect effect, int element, int extra
 }
 
 void DuelScene::clearComboTags() {
-    for (DuelComboTag* tag : _comboTags) tag->clear();
+    for (ComboTag* tag : _comboTags) tag->endComboSeq();
 }
 
 // The fall

@@ -12,7 +12,7 @@
 #include "Classes/versus/Referee.h"
 
 class CCIAOpponent;
-class DuelComboTag;
+class ComboTag;
 class DuelOpening;
 
 /// The screen of a spell duel, whoever referees it. It turns touches and the fighters' reports into actions for the
@@ -141,7 +141,7 @@ private:
     DuelVictory _victory;
     std::unique_ptr<Referee> _referee;
     CCIAOpponent* _opponent = nullptr;
-    std::vector<DuelComboTag*> _comboTags; ///< By player; none in the tutorial.
+    std::vector<ComboTag*> _comboTags; ///< By player; none in the tutorial.
     engine::Weak<DuelOpening> _opening;
     engine::Weak<CCPauseLayer> _pauseWindow;
     engine::Weak<Node> _knockOut;

@@ -3,6 +3,7 @@
 #include "Classes/adventure/CCEndLevelLayer.h"
 #include "Classes/adventure/LevelEndScene.h"
 #include "Classes/core/CCSharedProfile.h"
+#include "Classes/core/Text.h"
 #include "Classes/ui/CCLifeControl.h"
 #include "Classes/ui/CCTipWindow.h"
 #include "Classes/versus/DuelScene.h"
@@ -18,10 +19,15 @@ using namespace engine;
 namespace {
 
 // In seconds
-constexpr float kBetweenTaps = 0.35f;
+constexpr float kToTakeIn = 0.32f; ///< After opening a box on which the next tap depends.
+constexpr float kToMoveOn = 0.2f;  ///< After any other tap.
 constexpr float kGlance = 0.1f;
 constexpr float kReading = 0.5f;
+constexpr float kMenuSettles = 2;
 constexpr double kLongestDuel = 900;
+
+/// The last monsters can beat a hero whose spells were never raised, however well the boxes are played.
+constexpr int kMostTries = 10;
 
 /// Above this lies the pause button, and boxes that are still falling.
 constexpr float kHighestTap = 410;
@@ -42,12 +48,24 @@ DuelBot::DuelBot(ScriptedPlayer& player, DuelScene& duel, Aim aim)
 
 bool DuelBot::play() {
     if (_isTutorial && _aim == Aim::Lose) return _player.fail("the tutorial cannot be lost");
-    const double deadline = _player.getSeconds() + kLongestDuel;
-    while (!isOver()) {
-        if (_player.getSeconds() > deadline) return _player.fail("the duel does not end");
-        move();
+    for (int tries = 1;; ++tries) {
+        if (!fight()) return _player.fail("the duel does not end");
+        if (_aim == Aim::Lose || tries == kMostTries || !tryAgain()) return judge();
     }
-    return judge();
+}
+
+bool DuelBot::fight() {
+    const double deadline = _player.getSeconds() + kLongestDuel;
+    while (!isOver() && _player.getSeconds() < deadline) move();
+    return isOver();
+}
+
+bool DuelBot::tryAgain() {
+    if (!sights::node<LevelEndScene>() || _duel->getSetup().isBetweenDevices()) return false;
+    const std::string caption = translate("TRY AGAIN");
+    if (!_player.untilText(caption)) return false;
+    _player.wait(kMenuSettles);
+    return _player.tapText(caption);
 }
 
 bool DuelBot::isOver() const {
@@ -103,19 +121,21 @@ bool DuelBot::drinkIfWeak() {
         std::ranges::find_if(kHealthPotions, [&](auto item) { return profile->getItemQuantity(item) > 0; });
     if (potion == std::end(kHealthPotions) || !_player.tapFrame("boton_inventario.png")) return false;
 
-    watchFor(kBetweenTaps);
+    watchFor(kToTakeIn);
     if (const auto icon = sights::findFrame(ItemData::getItemSpriteName(*potion))) _player.tap(icon->bounds.centre());
-    watchFor(kBetweenTaps);
+    watchFor(kToTakeIn);
     return true;
 }
 
 // Pairing
 
+/// Two open boxes are a turn that has been played already.
 PhysicsBox* DuelBot::findOwnOpenBox() const {
-    for (PhysicsBox* box : _duel->getPit().getBoxes()) {
-        if (box->isOpenOrOpening() && box->isOwn() == (_side == kLeftPlayer)) return box;
-    }
-    return nullptr;
+    std::vector<PhysicsBox*> open = _duel->getPit().getBoxes();
+    std::erase_if(open, [this](const PhysicsBox* box) {
+        return !box->isOpenOrOpening() || box->isOwn() != (_side == kLeftPlayer);
+    });
+    return open.size() == 1 ? open.front() : nullptr;
 }
 
 std::vector<PhysicsBox*> DuelBot::boxesInReach() const {
@@ -130,7 +150,8 @@ void DuelBot::openBox() {
 
     const PhysicsBox* open = findOwnOpenBox();
     PhysicsBox* box = open ? _memory.findPartner(open, boxes) : _memory.findPair(boxes);
-    if (!box) box = _memory.findUnknown(boxes);
+    const bool isGuess = !box;
+    if (isGuess) box = _memory.findUnknown(boxes);
     _player.tap((box ? box : boxes.front())->getPosition());
-    watchFor(kBetweenTaps);
+    watchFor(isGuess ? kToTakeIn : kToMoveOn);
 }

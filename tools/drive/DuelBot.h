@@ -11,9 +11,12 @@ public:
     DuelBot(ScriptedPlayer& player, DuelScene& duel, Aim aim);
 
     /// Goes on until the results card or the game-over screen shows, or the tutorial has given way to the map.
+    /// Out to win, it answers a lost duel with TRY AGAIN a few times.
     bool play();
 
 private:
+    bool fight();
+    bool tryAgain();
     bool isOver() const;
     bool judge();
     void move();

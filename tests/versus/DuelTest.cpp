@@ -1,0 +1,247 @@
+#include "Classes/adventure/LevelEndScene.h"
+#include "Classes/core/CCSharedProfile.h"
+#include "Classes/ui/CCLifeControl.h"
+#include "Classes/versus/CCGameVersusGUI.h"
+#include "Classes/versus/VersusAvatar.h"
+#include "engine/input/Input.h"
+#include "tests/support/GameFixture.h"
+
+#include <set>
+
+using namespace engine;
+
+namespace {
+
+using AvatarType = Ficha::AvatarType;
+using Items = ItemData::Items;
+using SpellType = MagicAttack::SpellType;
+
+/// A duel pushed over an empty screen, for a player who knows the rules.
+class DuelTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        emptyStage();
+        profile = CCProfile::create("Ada");
+        profile->setVersusTipOption(CCProfile::Status::Done);
+        CCSharedProfile::setSessionProfile(profile);
+    }
+
+    void begin(Scene* scene) {
+        director().pushScene(scene);
+        duel = sights::node<DuelScene>(scene);
+        ASSERT_TRUE(did(player.until([this] { return duel->isFighting(); })));
+        player.wait(0.5f);
+    }
+    void strike(int victim, int damage = 1000) { duel->makeDamage(victim, -damage, DamageKind::Hit); }
+    int life(int side) const { return duel->getFighters().getGlass(side)->getActualLife(); }
+    VersusAvatar& fighter(int side) const { return *duel->getFighters().get(side); }
+    int countOpenBoxes() const {
+        return std::ranges::count_if(duel->getPit().getBoxes(), &PhysicsBox::isOpenOrOpening);
+    }
+    static bool isPaused() { return sights::node<CCPauseLayer>() != nullptr; }
+
+    std::shared_ptr<CCProfile> profile;
+    Weak<DuelScene> duel;
+};
+
+TEST_F(DuelTest, NothingCanChangeTheOutcomeAfterAFall) {
+    profile->addItem(Items::FullHealthPotion);
+    begin(CCGameVersusGUI::monsterScene(0));
+    ASSERT_TRUE(did(player.tapFrame("boton_inventario.png")));
+    const std::string potion = ItemData::getItemSpriteName(Items::FullHealthPotion);
+    ASSERT_TRUE(showsFrame(potion));
+    player.back();
+    ASSERT_TRUE(isPaused());
+
+    // A spell that was under way lands behind the pause window.
+    strike(kLeftPlayer);
+    player.wait(0.2f);
+    EXPECT_FALSE(isPaused());
+    EXPECT_FALSE(showsFrame(potion));
+    for (int second = 0; second < 3; ++second) {
+        player.back();
+        player.tap({290, 450});
+        player.wait(1);
+        EXPECT_FALSE(isPaused());
+    }
+    EXPECT_NE(sights::node<LevelEndScene>(), nullptr);
+}
+
+TEST_F(DuelTest, APauseStopsTheComputerEvenBeforeItsFirstMove) {
+    begin(CCGameVersusGUI::monsterScene(0));
+    player.back();
+    const int boxes = duel->getPit().getBoxCount();
+    for (int step = 0; step < 600; ++step) {
+        player.step();
+        ASSERT_EQ(countOpenBoxes(), 0);
+    }
+    EXPECT_EQ(duel->getPit().getBoxCount(), boxes);
+    player.back();
+    EXPECT_TRUE(did(player.until([this] { return countOpenBoxes() > 0; }, 2)));
+}
+
+TEST_F(DuelTest, APotionIsSpentAtOnceAndStoredWithTheEndOfATrialLevel) {
+    profile->addItem(Items::SmallHealthPotion);
+    profile->getActiveAvatar()->getCombatSpells().front().setTestLevelUp(true);
+    begin(CCGameVersusGUI::monsterScene(0));
+    strike(kLeftPlayer, 70);
+    EXPECT_TRUE(fighter(kLeftPlayer).isTired());
+
+    ASSERT_TRUE(did(player.tapFrame("boton_inventario.png")));
+    ASSERT_TRUE(did(player.tapFrame(ItemData::getItemSpriteName(Items::SmallHealthPotion))));
+    EXPECT_EQ(life(kLeftPlayer), 30);
+    EXPECT_FALSE(fighter(kLeftPlayer).isTired());
+
+    profile->saveProfile();
+    player.back();
+    ASSERT_TRUE(run("wait 0.5\ntap \"EXIT TO MAP\"\nwait 0.5"));
+    EXPECT_FALSE(duel);
+    const auto stored = CCProfile::create("Ada");
+    EXPECT_EQ(stored->getItemQuantity(Items::SmallHealthPotion), 0);
+    EXPECT_FALSE(stored->getActiveAvatar()->getCombatSpells().front().isTestLevelUp());
+}
+
+TEST_F(DuelTest, ABoostLastsForOneTry) {
+    begin(CCGameVersusGUI::monsterScene(0));
+    strike(kRightPlayer, 30);
+    duel->restartWithaBoost(LevelEndSceneListener::Boost::Life, 25);
+    EXPECT_EQ(life(kLeftPlayer), 100);
+    EXPECT_EQ(life(kRightPlayer), 85);
+    EXPECT_EQ(duel->getPit().getBoxCount(), 0);
+    duel->myRestart();
+    EXPECT_EQ(life(kLeftPlayer), 80);
+
+    // The computer's own count of its life has started again too.
+    strike(kRightPlayer, 84);
+    EXPECT_TRUE(duel->isFighting());
+    strike(kRightPlayer, 1);
+    EXPECT_FALSE(duel->isFighting());
+}
+
+TEST_F(DuelTest, BoxesTakeOneFingerAtATimeAndNoneFromAFrozenFighter) {
+    begin(CCGameVersusGUI::monsterScene(0));
+    const auto ownOpenBoxes = [this] {
+        return std::ranges::count_if(duel->getPit().getBoxes(),
+                                     [](auto* box) { return box->isOwn() && box->isOpenOrOpening(); });
+    };
+    const auto shutBox = [this] {
+        const auto boxes = duel->getPit().getBoxes();
+        return (*std::ranges::find_if(boxes, &PhysicsBox::isClosedOrClosing))->getPosition();
+    };
+    player.wait(2);
+
+    duel->makeCritic(kLeftPlayer, SpellType::Ice, 0);
+    ASSERT_TRUE(did(player.until([this] { return fighter(kLeftPlayer).getStatus() == VersusAvatar::Status::Frozen; })));
+    player.tap(shutBox());
+    EXPECT_EQ(ownOpenBoxes(), 0);
+    fighter(kLeftPlayer).reset();
+
+    constexpr int kOtherFinger = 5;
+    input().touchBegan(kOtherFinger, {160, 470});
+    player.tap(shutBox());
+    EXPECT_EQ(ownOpenBoxes(), 0);
+
+    // That finger lifts while another screen covers the duel.
+    director().pushScene(Scene::create());
+    player.step();
+    input().touchEnded(kOtherFinger, {160, 470});
+    director().popScene();
+    player.step();
+    player.tap(shutBox());
+    EXPECT_EQ(ownOpenBoxes(), 1);
+}
+
+TEST_F(DuelTest, TheLastBossComesBackOnceATryAndNoStrongerThanBefore) {
+    begin(CCGameVersusGUI::castleScene(3, 0));
+    const int firstLife = life(kRightPlayer);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(fighter(kRightPlayer).getAvatarName(), AvatarType::Reradu);
+        EXPECT_EQ(life(kRightPlayer), firstLife);
+        strike(kRightPlayer);
+        ASSERT_TRUE(did(player.until([this] {
+            player.back();
+            EXPECT_TRUE(duel->isFighting() || !isPaused());
+            EXPECT_FALSE(showsFrame("ko_duelo.png"));
+            return duel->isFighting();
+        })));
+        EXPECT_EQ(fighter(kRightPlayer).getAvatarName(), AvatarType::Ziroru);
+        EXPECT_EQ(life(kRightPlayer), firstLife);
+        if (!isPaused()) player.back();
+        ASSERT_TRUE(run("wait 0.3\ntap \"RESTART\"\nwait 0.3"));
+    }
+}
+
+TEST_F(DuelTest, AFreeDuelOnTheLastFloorIsNoPartOfTheStory) {
+    const auto ziroru = Ficha::create(AvatarType::Ziroru, true);
+    ziroru->generate(*profile->getActiveAvatar(), 0, false);
+    begin(CCGameVersusGUI::scene({.player = profile->getActiveAvatar(),
+                                  .enemy = ziroru,
+                                  .background = DuelSetup::kLastCastleFloor,
+                                  .mode = DuelSetup::Mode::Versus,
+                                  .level = 0}));
+    duel->myRestart();
+    EXPECT_EQ(fighter(kRightPlayer).getAvatarName(), AvatarType::Ziroru);
+
+    strike(kRightPlayer);
+    ASSERT_TRUE(run("until \"GO\" 60\nwait 2\ntap \"GO\""));
+    ASSERT_TRUE(did(player.until([this] { return !duel; })));
+    EXPECT_FALSE(profile->isZiroruAvailable());
+    EXPECT_EQ(profile->castleMapPoints[3][0], PointType::CastleNotPassed);
+}
+
+TEST_F(DuelTest, ChancePicksOnlyPlacesThatThePlayerHasReached) {
+    const auto backgroundsDrawn = [] {
+        std::set<int> drawn;
+        for (int draw = 0; draw < 300; ++draw) drawn.insert(DuelSetup{.level = 3}.settled().background);
+        return drawn;
+    };
+    EXPECT_EQ(backgroundsDrawn(), (std::set{0, 1}));
+    profile->worldMapPoints[0][CCProfile::kLockSlot].state = PointType::MonsterBeaten;
+    EXPECT_EQ(backgroundsDrawn(), (std::set{0}));
+    profile->worldMapPoints[3][CCProfile::kLockSlot].state = PointType::MonsterBeaten;
+    EXPECT_EQ(backgroundsDrawn(), (std::set{0, 1, 2, 3}));
+    profile->setZiroruAvailable(true);
+    EXPECT_EQ(backgroundsDrawn().size(), 12u);
+}
+
+TEST_F(DuelTest, AWinOpensTheCharactersUpToTheBeatenOne) {
+    DuelVictory::record(*profile, {.background = 1}, AvatarType::Sental);
+    EXPECT_EQ(profile->getFichas().size(), 3u);
+    DuelVictory::record(*profile, {.background = 5}, AvatarType::Muddy);
+    EXPECT_EQ(profile->getVersusOption(), CCProfile::Status::Hidden);
+
+    DuelVictory::record(*profile, {.background = 10}, AvatarType::Magdor);
+    EXPECT_EQ(profile->getFichas().size(), 9u);
+    EXPECT_EQ(profile->getVersusOption(), CCProfile::Status::Announced);
+    EXPECT_EQ(profile->castleMapPoints[2][1], PointType::CastlePassed);
+}
+
+TEST_F(DuelTest, TheSelectedSpellIsCastAndNotItsSpareTwin) {
+    const auto hero = profile->getActiveAvatar();
+    for (MagicAttack& spell : hero->getCombatSpells()) spell.setLevel(spell.isSelected() ? 2 : 1);
+    const SpellBook book(hero);
+    EXPECT_EQ(book.find(SpellType::Light).getLevel(), 2);
+    EXPECT_EQ(book.find(SpellType::Fire).getLevel(), 1);
+    EXPECT_EQ(book.find(SpellType::Sand).getLevel(), 0);
+}
+
+TEST_F(DuelTest, EachSidesComboTagShowsItsRankAndGoesByItself) {
+    using Effect = PlayerInterface::EngineEffect;
+    begin(CCGameVersusGUI::monsterScene(0));
+    duel->engineCommand(kLeftPlayer, Effect::Paused, 0, -1);
+    for (const auto& [side, length] : {std::pair{kLeftPlayer, 4}, {kRightPlayer, 13}}) {
+        duel->engineCommand(side, Effect::ComboGrew, length, -1);
+        duel->engineCommand(side, Effect::ComboEnded, length, -1);
+    }
+    player.wait(1);
+    EXPECT_TRUE(shows("ROOKIE COMBO") && shows("ULTRA COMBO"));
+
+    // A run that starts before the last one's rank has gone stays.
+    duel->engineCommand(kLeftPlayer, Effect::ComboGrew, 2, -1);
+    player.wait(1.5f);
+    EXPECT_TRUE(shows("COMBO 2"));
+    EXPECT_FALSE(shows("ROOKIE COMBO") || shows("ULTRA COMBO") || shows("COMBO 13"));
+}
+
+} // namespace
