@@ -2,6 +2,7 @@
 #include "Classes/versus/CCGameVersusGUI.h"
 #include "Classes/versus/RewardScroll.h"
 #include "tests/support/GameFixture.h"
+#include "tools/drive/Autoplay.h"
 
 #include <algorithm>
 
@@ -22,7 +23,10 @@ protected:
         director().pushScene(duel());
         ASSERT_TRUE(did(player.until([] { return true; })));
     }
-    testing::AssertionResult winAndGoOn() { return run("play\nuntil \"GO\" 60\nwait 2\ntap \"GO\""); }
+    testing::AssertionResult winAndGoOn() {
+        if (!autoplay(player, Aim::Win) || !player.untilFrame("icono_go.png", 60)) return did(false);
+        return run("wait 2\ntap frame icono_go.png");
+    }
     testing::AssertionResult leavesTheDuel() {
         return did(player.until([] { return !sights::node<DuelScene>(); }));
     }

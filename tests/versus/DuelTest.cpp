@@ -184,7 +184,8 @@ TEST_F(DuelTest, AFreeDuelOnTheLastFloorIsNoPartOfTheStory) {
     EXPECT_EQ(fighter(kRightPlayer).getAvatarName(), AvatarType::Ziroru);
 
     strike(kRightPlayer);
-    ASSERT_TRUE(run("until \"GO\" 60\nwait 2\ntap \"GO\""));
+    ASSERT_TRUE(did(player.untilFrame("icono_go.png", 60)));
+    ASSERT_TRUE(run("wait 2\ntap frame icono_go.png"));
     ASSERT_TRUE(did(player.until([this] { return !duel; })));
     EXPECT_FALSE(profile->isZiroruAvailable());
     EXPECT_EQ(profile->castleMapPoints[3][0], PointType::CastleNotPassed);
