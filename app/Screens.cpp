@@ -3,8 +3,6 @@
 #include "Classes/adventure/GameLayer.h"
 #include "Classes/core/CCSharedProfile.h"
 #include "Classes/core/Routes.h"
-#include "Classes/core/SettingKeys.h"
-#include "Classes/core/StaticOptions.h"
 #include "Classes/frontend/PresentationScene.h"
 #include "Classes/ui/SoundSwitches.h"
 #include "Classes/versus/CCGameVersusGUI.h"

@@ -61,14 +61,16 @@ bool winCharactersUpTo(CCProfile& profile, AvatarType last) {
 
 /// The letters fall from above the screen one by one, and then fade. Answers when they start to.
 float dropLetters(Node& title) {
-    title.setPosition({screenCentre().x, screenHeight() + title.getHeight() + 4});
-    const Action fall = elasticOut(moveBy(2, {0, screenCentre().y - title.getY()}), 0.5f);
+    title.setPosition(screenCentre());
+    const Vec2 height{0, screenHeight() / 2 + title.getHeight() + 4};
+    const Action fall = elasticOut(moveBy(2, -height), 0.5f);
     std::vector<Ref<Node>> letters = title.getChildren();
     shuffle(letters);
 
     float wait = 0.1f;
     float longestWait = 0;
     for (Node* letter : letters) {
+        letter->setPosition(letter->getPosition() + height);
         letter->run(sequence(delay(wait), fall));
         wait = static_cast<float>(randomBelow(30)) * 0.01f;
         longestWait = std::max(longestWait, wait);

@@ -245,4 +245,34 @@ TEST_F(DuelTest, EachSidesComboTagShowsItsRankAndGoesByItself) {
     EXPECT_FALSE(shows("ROOKIE COMBO") || shows("ULTRA COMBO") || shows("COMBO 13"));
 }
 
+TEST_F(DuelTest, AGuestPlaysTheRightFighterAndWaitsForTheHostsWord) {
+    using Effect = PlayerInterface::EngineEffect;
+    struct Host final : RemotePlayer {
+        void connect(Referee&, PlayerInterface&) override {}
+        void engineCommand(int, Effect, int, int) override {}
+        bool isDead() const override { return false; }
+        std::vector<MagicAttack> getSelectedCombatSpell() const override { return {}; }
+        void sendRemoteAction(int side, UserAction action, int element, int) override {
+            if (side == kRightPlayer && action == UserAction::TapBox) tapped.push_back(element);
+        }
+        std::vector<int> tapped;
+    };
+    auto peer = std::make_unique<Host>();
+    const Host& host = *peer;
+    const auto hostsSheet = Ficha::create(AvatarType::Roger, false);
+    hostsSheet->generate(1);
+    begin(CCGameVersusGUI::sceneMultiplayer(0, hostsSheet, profile->getActiveAvatar(), DuelSetup::Mode::Guest,
+                                            std::move(peer)));
+    EXPECT_EQ(duel->getPit().getBoxCount(), 0);
+
+    duel->createBoxAtPosition(9, false, 160, 120, static_cast<int>(SpellType::Ice));
+    player.tap({160, 120});
+    EXPECT_EQ(host.tapped, std::vector{9});
+    EXPECT_EQ(countOpenBoxes(), 0);
+
+    duel->engineCommand(kRightPlayer, Effect::Loser, kLeftPlayer, -1);
+    duel->engineCommand(kRightPlayer, Effect::FightOver, kRightPlayer, -1);
+    EXPECT_TRUE(did(player.untilText("YOU WIN!!!")));
+}
+
 } // namespace
