@@ -1,5 +1,6 @@
 #include "Classes/adventure/Avatar.h"
 
+#include "Classes/core/StaticOptions.h"
 #include "engine/audio/Audio.h"
 #include "tests/support/GameFixture.h"
 
@@ -13,6 +14,7 @@ class AvatarTest : public GameFixture, public Watchable, public AvatarSpellObser
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        StaticOptions::instance().soundOn = true;
         Layer* screen = emptyStage();
         avatar = screen->addChild(Avatar::create(this));
         avatar->setPosition({100, 100});

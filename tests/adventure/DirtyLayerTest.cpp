@@ -2,6 +2,7 @@
 
 #include "Classes/adventure/Avatar.h"
 #include "Classes/adventure/QorPixelReadNode.h"
+#include "Classes/core/StaticOptions.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/graphics/RenderTexture.h"
@@ -16,6 +17,7 @@ class DirtyLayerTest : public GameFixture, public Watchable, public DirtyLayerLi
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        StaticOptions::instance().soundOn = true;
         screen = emptyStage();
         const Handle sheet = pictures().loadSheet("mud_trap.plist");
         auto* companion = screen->addChild(Avatar::create());
