@@ -171,8 +171,8 @@ void Avatar::launchBomb() {
     auto* bomb = _body->addChild(Sprite::create("bomba_animacion_0.png"), Z::Bomb, Tag::Bomb);
     bomb->place(anchor::kBottomLeft, _body->getCentre());
     bomb->run(forever(animate(pictures().getAnimation("bomba_animacion_%d.png", 0.08f))));
-    bomb->run(sequence(jumpTo(0.8f, screenCentre(), kBombArc, 1), call([this, bomb] { explode(bomb->getPosition()); }),
-                       removeSelf()));
+    bomb->run(sequence(jumpTo(0.8f, _body->toLocal(screenCentre()), kBombArc, 1),
+                       call([this, bomb] { explode(bomb->getPosition()); }), removeSelf()));
 }
 
 void Avatar::explode(Vec2 place) {

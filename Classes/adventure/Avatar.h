@@ -19,6 +19,9 @@ public:
     static Avatar* create(AvatarSpellObserver* observer = nullptr) { return engine::make<Avatar>(observer); }
     explicit Avatar(AvatarSpellObserver* observer);
 
+    /// From its middle to its upper right corner, in its parent's space.
+    engine::Vec2 getReach() const { return getCentre() * getScaleX(); }
+
     // Reactions. A spell, or the won level, holds them back.
     void appearAnimation();
     void appearAnimation(engine::Id sequence, CCSequenceListener* listener);

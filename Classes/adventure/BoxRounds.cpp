@@ -89,7 +89,7 @@ void BoxRounds::update(float seconds) {
     if (_pendingFrames == 0) {
         _idleSeconds += seconds;
     } else if (_pendingFrames-- % _framesPerBox == 0) {
-        dropBox();
+        roundOfBoxes();
     }
     if (_pendingFrames == 0 && isRoundDue()) {
         _pendingFrames = _boxesPerRound * _framesPerBox;
@@ -103,12 +103,15 @@ bool BoxRounds::isRoundDue() const {
     return runningLow || _idleSeconds >= _patience;
 }
 
-void BoxRounds::dropBox() {
-    const Vec2 place = BoxPit::randomDropPoint();
+void BoxRounds::roundOfBoxes() {
     ContentType kind = _pools.pick([this](ContentType counted) { return countInPit(counted); });
     log(format("type selected %d", static_cast<int>(kind)));
     if (kind == ContentType::Trap && !_hasTrap) kind = ContentType::Ingredient;
+    createBoxAtPosition(BoxPit::randomDropPoint(), kind);
+}
 
+// No box starts inside another: that one is left out.
+void BoxRounds::createBoxAtPosition(Vec2 place, ContentType kind) {
     if (_pit.hasBoxNear(place, kRoomForANewBox)) {
         if (kind != ContentType::Ingredient) _pools.giveBack(kind);
     } else if (CCBoxContent* content = _packer(kind)) {

@@ -2,6 +2,7 @@
 
 #include "Classes/core/ContentType.h"
 #include "Classes/core/Difficulty.h"
+#include "engine/base/Geometry.h"
 
 #include <array>
 #include <functional>
@@ -54,7 +55,9 @@ public:
 private:
     void follow(const LevelDefinition& definition, Difficulty difficulty);
     bool isRoundDue() const;
-    void dropBox();
+    /// Drops the round's next box.
+    void roundOfBoxes();
+    void createBoxAtPosition(engine::Vec2 place, ContentType kind);
 
     BoxPit& _pit;
     Packer _packer;

@@ -55,7 +55,7 @@ DirtyLayer::DirtyLayer(Avatar* companion, DirtyLayerListener* listener)
 
 void DirtyLayer::addHint() {
     _hint = addChild(Sprite::create("bocadillo_trampa.png"));
-    _hint->place(anchor::kBottomLeft, _companion->getPosition() + _companion->getCentre() - Vec2{25, 40});
+    _hint->place(anchor::kBottomLeft, _companion->getPosition() + _companion->getReach() - Vec2{12, 25});
     const Vec2 middle = _hint->getCentre();
     auto* finger = _hint->addChild(Sprite::create("dedo_borrar.png", middle));
     finger->run(forever(sequence(moveTo(0.15f, middle + Vec2{5, 0}), moveTo(0.15f, middle - Vec2{5, 0}))));

@@ -26,7 +26,10 @@ using SphereCommand = SphereButton::SphereCommand;
 
 constexpr int kRecipeSequence = 1;
 constexpr float kMusicDelay = 1.5f;
+constexpr float kLifeX = 47;
 constexpr float kGapBeforeBag = 22;
+/// Any larger, and its head would hide what is in the box behind it.
+constexpr float kCompanionScale = 0.7f;
 
 /// With no profile chosen the level is played on a throw-away one.
 std::shared_ptr<CCProfile> playersProfile() {
@@ -74,8 +77,8 @@ GameLayer::GameLayer(float tipDelay, int world, int level)
       _hud(*this, _definition.timeLimit, this),
       _bag(*this, _profile, _life->getPosition() + Vec2{_life->getWidth() / 2 + kGapBeforeBag, -_life->getHeight() / 2},
            itemBagEvents()),
-      _comboTag(addChild(ComboTag::create(ComboTag::Side::Left, _avatar->getY() + _avatar->getHeight() / 2),
-                         LevelDepth::Combo)),
+      _comboTag(
+          addChild(ComboTag::create(ComboTag::Side::Left, _avatar->getY() + _avatar->getReach().y), LevelDepth::Combo)),
       _pauseButton(addPauseButton()),
       _recipe(addChild(CCRecipe::create(_definition, kRecipeSequence, this), LevelDepth::Objectives)),
       _touches(listenToTouches({
@@ -90,13 +93,14 @@ GameLayer::GameLayer(float tipDelay, int world, int level)
 
 Avatar* GameLayer::addCompanion() {
     auto* companion = addChild(Avatar::create(this), LevelDepth::Companion);
-    companion->setPosition(companion->getCentre() + Vec2{10, 30});
+    companion->setScale(kCompanionScale);
+    companion->setPosition(companion->getReach() + Vec2{10, 30});
     return companion;
 }
 
 CCLifeControl* GameLayer::addLifeGlass() {
     auto* glass = CCLifeControl::create(false, _profile->getActiveAvatar()->getLifePoints(), true);
-    glass->setPosition({_avatar->getX() - 8, glass->getHeight() / 2 + 10});
+    glass->setPosition({kLifeX, glass->getHeight() / 2 + 10});
     return addChild(glass, LevelDepth::Life);
 }
 
@@ -159,6 +163,10 @@ void GameLayer::sphereCallBack(SphereButton* button) {
 void GameLayer::myKeyBackClicked() {
     if (_paused || _endScreen) return;
     addChild(CCPauseLayer::create(this, false), LevelDepth::PauseWindow);
+    myPause();
+}
+
+void GameLayer::myPause() {
     log(format("Pausa, hay %d cajas", _pit.getBoxCount()));
     log(format("Pausa, hay %d items", _rounds.countInPit(ContentType::Ingredient)));
     _paused = true;

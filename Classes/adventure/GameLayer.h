@@ -95,6 +95,7 @@ private:
     void setState(LevelState state);
     void applyFreeze();
     void myKeyBackClicked();
+    void myPause();
     void visitShop();
     void catchUp();
     void timeRanOut();

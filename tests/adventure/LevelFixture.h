@@ -46,10 +46,13 @@ protected:
         return player.until([&] { return level->getState() == state; }, seconds);
     }
 
-    /// A box on the floor, which is cleared for it when the row is full.
+    /// A box in the next of four places on the floor, which is cleared for it.
     Box put(CCBoxContent* content) {
-        if (_slot % 4 == 0) level->getPit().removeAll();
-        return level->getPit().createBox(content, {50.0f + 72.0f * static_cast<float>(_slot++ % 4), 98});
+        const engine::Vec2 place{50.0f + 72.0f * static_cast<float>(_slot++ % 4), 98};
+        for (PhysicsBox* box : sights::nodes<PhysicsBox>()) {
+            if (distance(box->getPosition(), place) < 66) level->getPit().remove(box);
+        }
+        return level->getPit().createBox(content, place);
     }
     Box put(int ingredient) { return put(CCBoxContent::createContent(0.1f, ingredient)); }
     Box put(ContentType kind, int world = kSwamp) {
@@ -62,7 +65,6 @@ protected:
         player.wait(0.25f);
     }
     std::pair<Box, Box> openTwo(int first, int second) {
-        _slot += _slot % 2;
         const Box one = put(first);
         const Box other = put(second);
         tap(one);
