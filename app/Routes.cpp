@@ -2,7 +2,7 @@
 
 #include "Classes/frontend/CCLogoSplash.h"
 #include "Classes/frontend/CCProfileEditor.h"
-#include "Classes/ui/SheetEditor.h"
+#include "Classes/frontend/RestScene.h"
 #include "engine/scene/Layer.h"
 
 using namespace engine;
@@ -28,9 +28,8 @@ Scene* shop() {
     return Scene::create();
 }
 
-// Gap: the resting area is not built yet.
-Scene* restingArea(float, bool, bool) {
-    return Scene::create();
+Scene* restingArea(float delay, bool inCastle, bool pushed) {
+    return RestScene::scene(delay, inCastle, pushed);
 }
 
 // Gap: the coin market is not built yet.
@@ -38,14 +37,8 @@ Node* coinMarket(CCCoinControl*) {
     return Node::create();
 }
 
-// Gap: the character editor is not built yet.
-SheetEditor* sheetEditor(std::shared_ptr<Ficha>, CCCoinControl*, LevelUpListener*) {
-    struct Blank final : SheetEditor {
-        void showSpellsTab() override {}
-        void listenKeys(bool) override {}
-        bool closePanel() override { return false; }
-    };
-    return make<Blank>();
+SheetEditor* sheetEditor(std::shared_ptr<Ficha> sheet, CCCoinControl* gold, LevelUpListener* listener) {
+    return ProfileTabEditor::create(std::move(sheet), gold, listener);
 }
 
 Node* difficultyEditor(const std::string& profileName) {

@@ -60,6 +60,7 @@ constexpr Screen kScreens[] = {
     {"castle-duel", "castle", 1, castleDuel},
 
     // rest, shop
+    {"rest", "title", 0, [](Arguments) { return routes::restingArea(0, false, false); }},
     {"shop", "map", 0, [](Arguments) { return routes::shop(); }},
 
     // lobby

@@ -20,7 +20,7 @@ engine::Scene* splash();
 engine::Scene* worldMap();
 engine::Scene* castleMap();
 engine::Scene* shop();
-/// Its keys and music start after `delay` seconds. Leaving it pops it when `pushed`, and otherwise opens a map.
+/// Its music starts after `delay` seconds. Leaving it pops it when `pushed`, and otherwise opens a map.
 engine::Scene* restingArea(float delay, bool inCastle, bool pushed);
 
 /// The coin market, which shows the gold it grants on this counter.

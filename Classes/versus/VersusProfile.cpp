@@ -39,7 +39,7 @@ VersusProfile::VersusProfile(std::shared_ptr<Ficha> sheet, SpellBadges* badges, 
 }
 
 void VersusProfile::onEnter() {
-    _editor->setPosition({(getWidth() - 2) / 2, _editor->getHeight() / 4});
+    _editor->setPosition({(getWidth() - 2) / 2, getHeight() / 4});
     _editor->listenKeys(false);
 }
 
