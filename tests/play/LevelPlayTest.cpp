@@ -1,7 +1,5 @@
-#include "Classes/adventure/GameLayer.h"
-#include "Classes/core/CCSharedProfile.h"
 #include "Classes/core/Text.h"
-#include "tests/support/GameFixture.h"
+#include "tests/adventure/LevelFixture.h"
 
 namespace {
 
@@ -39,5 +37,19 @@ TEST_P(LevelPlayTest, ALostLevelCanBeTriedAgainAndWon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, LevelPlayTest, testing::Range(0, CCProfile::kWorldCount));
+
+class LevelBotTest : public LevelFixture {};
+
+TEST_F(LevelBotTest, ItGetsPastATipAndThenPastDirtAndThePauseWindow) {
+    profile->addItem(Items::Bomb);
+    profile->setInventoryOption(CCProfile::Status::Unlocked);
+    ASSERT_TRUE(run("open level 0 2\nplay"));
+    EXPECT_EQ(profile->getInventoryOptions(), CCProfile::Status::Announced);
+
+    begin(kSwamp);
+    tap(put(ContentType::Trap));
+    ASSERT_TRUE(did(player.untilFrame("bocadillo_trampa.png")));
+    EXPECT_TRUE(run("back\nplay"));
+}
 
 } // namespace
