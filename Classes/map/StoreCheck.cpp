@@ -1,0 +1,89 @@
+#include "Classes/map/StoreCheck.h"
+
+#include "Classes/core/CCSharedProfile.h"
+#include "Classes/core/CrossPlatformIAP.h"
+#include "Classes/core/NotificationNames.h"
+#include "Classes/core/Text.h"
+#include "Classes/ui/CCCoinControl.h"
+#include "Classes/ui/PopUpDialog.h"
+#include "engine/scene/Notifications.h"
+
+using namespace engine;
+
+namespace {
+
+bool holdsAny(const CrossPlatformIAP::ProductIds* productIds) {
+    return productIds && !productIds->empty();
+}
+
+} // namespace
+
+StoreCheck::StoreCheck(CCCoinControl* gold)
+    : _gold(gold), _reports(notifications().observe(this, notification::kPurchasesPending, [this] {
+          // An open coin market hears the same report, and credits it without asking. It goes first.
+          after(0, [this] { checkPendingPurchasesCallback(); });
+      })) {}
+
+void StoreCheck::start(Scope scope, std::function<void()> onSettled) {
+    if (checkPendingPurchases() || checkPendingRefounds() || (scope == Scope::All && checkPendingCancels())) {
+        _onSettled = std::move(onSettled);
+    } else if (onSettled) {
+        onSettled();
+    }
+}
+
+void StoreCheck::checkPendingPurchasesCallback() {
+    if (!_asking) checkPendingPurchases();
+}
+
+bool StoreCheck::checkPendingPurchases() {
+    if (!holdsAny(CrossPlatformIAP::getPendingPurchases())) return false;
+    ask(translate("WARNING"), translate("You have some purchases that haven't been applied jet. Apply now?"),
+        Command::Purchases);
+    return true;
+}
+
+bool StoreCheck::checkPendingRefounds() {
+    if (!holdsAny(CrossPlatformIAP::getPendingRefounds())) return false;
+    ask(translate("REFUND"),
+        translate("Harbolin has applied a refund in one of your purchases, we will discount the gold of the purchase "
+                  "and the operation has been notified to refound your money."),
+        Command::Refunds);
+    return true;
+}
+
+bool StoreCheck::checkPendingCancels() {
+    if (!holdsAny(CrossPlatformIAP::getPendingCancels())) return false;
+    ask(translate("CANCELATION"),
+        translate("A purchase operation has been canceled, we will discount the gold of the purchase."),
+        Command::Cancellations);
+    return true;
+}
+
+void StoreCheck::ask(std::string_view title, std::string_view text, Command command) {
+    _asking = true;
+    addChild(PopUpDialog::create(title, text, command, this, command == Command::Purchases));
+}
+
+void StoreCheck::doAction(SpriteButton* button) {
+    _asking = false;
+    const Id command = button->getCommandId();
+    if (command == Command::Purchases) creditPurchases();
+    if (command == Command::Refunds) takeBack(*CrossPlatformIAP::getPendingRefounds());
+    if (command == Command::Cancellations) takeBack(*CrossPlatformIAP::getPendingCancels());
+    if (!_asking && _onSettled) std::exchange(_onSettled, nullptr)();
+}
+
+// The gold is saved before the player is thanked, so that quitting at the dialog loses nothing.
+void StoreCheck::creditPurchases() {
+    const int gold = CrossPlatformIAP::creditPendingPurchases();
+    if (gold == 0) return;
+    _gold->showChange(gold);
+    ask(translate("PURCHASES"), format(translate("Your purchase of %d gold coins has been received correctly."), gold),
+        Command::Thanked);
+}
+
+void StoreCheck::takeBack(CrossPlatformIAP::ProductIds& productIds) {
+    _gold->useCoins(CrossPlatformIAP::goldOf(std::exchange(productIds, {})));
+    CCSharedProfile::getSessionProfile()->saveProfile();
+}
