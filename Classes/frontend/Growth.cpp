@@ -10,6 +10,7 @@ using namespace engine;
 namespace growth {
 namespace {
 
+constexpr int kGoldPerExperiencePoint = 2;
 constexpr Gains kLuckyGains = {2, 2, 2, 15};
 constexpr const char* kNames[] = {translatable("ATTACK"), translatable("DEFENSE"), translatable("CRITIC"),
                                   translatable("LIFE")};
@@ -46,6 +47,10 @@ Attribute drawAttribute() {
 }
 
 // Levels
+
+int getNextLevelPrize(const Ficha& sheet) {
+    return kGoldPerExperiencePoint * (sheet.getNextLevelExperience() - sheet.getExperience());
+}
 
 Gains drawGains() {
     Gains gains = kBaseGains;

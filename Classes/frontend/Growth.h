@@ -31,6 +31,8 @@ void raise(Ficha& sheet, Attribute attribute, int gain);
 Attribute drawAttribute();
 
 // Levels
+/// In gold, for the experience that the sheet still lacks.
+int getNextLevelPrize(const Ficha& sheet);
 /// The base gains, with a little more for one attribute.
 Gains drawGains();
 /// Gives the sheet the gains that the profile drew in advance, and answers them. An earned level has its experience

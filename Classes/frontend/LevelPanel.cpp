@@ -29,7 +29,7 @@ LevelPanel::LevelPanel(ProfileTabEditor& editor) : EditorPanel(editor, kDrop) {
     const std::string points =
         format("%s: %d + %d", translate("POWER POINTS"), sheet.getPendingMagicPoints(), growth::kPowerPointsPerLevel);
     const float pointsY = addLine(points, editorLook::powerPointIcon(), 4, lastBox.y - 16);
-    addLine(format("%s: %d", translate("PRICE"), sheet.nextLevelExperiencePrize()), editorLook::coinIcon(),
+    addLine(format("%s: %d", translate("PRICE"), growth::getNextLevelPrize(sheet)), editorLook::coinIcon(),
             editorLook::kGap, pointsY - kSpacing);
 
     auto* close = buttons::blue(EditorCommand::CloseLevelPanel, translate("CLOSE"), this);

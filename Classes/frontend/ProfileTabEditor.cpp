@@ -155,7 +155,7 @@ bool ProfileTabEditor::pay(int price) {
 // Growing stronger
 
 void ProfileTabEditor::buyNextLevel() {
-    if (_sheet->getLevel() >= growth::kHighestBoughtLevel || !pay(_sheet->nextLevelExperiencePrize())) return;
+    if (_sheet->getLevel() >= growth::kHighestBoughtLevel || !pay(growth::getNextLevelPrize(*_sheet))) return;
     closePanel();
     // A level that was earned and still waits must not be swallowed by the bought one.
     makeAutoLevelUp();

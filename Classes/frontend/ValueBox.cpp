@@ -10,13 +10,13 @@ using namespace engine;
 
 namespace {
 
-enum class Z { Content = 1, Caption = 4 };
-
 constexpr float kContentSize = 12;
 constexpr float kTextMargin = 7;
 /// The coloured band of the picture, on which the caption lies.
 constexpr float kBandHeight = 13;
 constexpr float kContentLift = 4;
+/// A gain floats across the caption, where the number's own black would be lost.
+constexpr Color kGainColor{255, 150, 0};
 
 } // namespace
 
@@ -34,7 +34,7 @@ ValueBox* ValueBox::createForText(std::string_view caption, std::string_view tex
 
 ValueBox::ValueBox(std::string_view caption, CCLabelTTFShadowed* content, float width)
     : NineSlice("background_indicators.png", {}) {
-    Label* title = addChild(labels::shadowed(caption, 14), Z::Caption);
+    Label* title = addChild(labels::shadowed(caption, 14));
     const float usualHeight = (title->getHeight() + content->getHeight() + 10) * 3 / 4;
     setContentSize({width, std::max(usualHeight, kBandHeight + content->getHeight() + kContentLift + 1)});
     title->setPosition({width / 2, getHeight() - title->getHeight() / 3});
@@ -42,10 +42,10 @@ ValueBox::ValueBox(std::string_view caption, CCLabelTTFShadowed* content, float 
 
     content->setColor(kBlack);
     content->removeShadow();
-    addChild(content, Z::Content)->setPosition({width / 2, content->getHeight() / 2 + kContentLift});
+    addChild(content)->setPosition({width / 2, content->getHeight() / 2 + kContentLift});
 }
 
 void ValueBox::showGain(int value, int gain) {
     editorLook::countTo(*_value, value);
-    StaticUtils::makeAddAnimation(0.8f, _value, gain);
+    StaticUtils::makeAddAnimation(0.8f, _value, kGainColor, labels::kUsualFont, 22, gain);
 }

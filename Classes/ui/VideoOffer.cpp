@@ -42,10 +42,12 @@ void VideoOffer::advertisingDismissCallback() {
 
 void VideoOffer::followVideoWith(std::function<void()> openDialog) {
     _video.reset();
-    // A touch in the pause could leave the screen without the reward, or ask for it a second time.
+    // A touch or a key in the pause could leave the screen without the reward, or ask for it a second time.
     _touchLock = listenToTouches({.began = [](const Touch&) { return true; }});
+    _keyLock = listenToBackKey([] {});
     after(kPauseAfterVideo, [this, openDialog = std::move(openDialog)] {
         _touchLock.reset();
+        _keyLock.reset();
         openDialog();
     });
 }

@@ -44,4 +44,5 @@ private:
     std::function<void()> _onReward;
     engine::Handle _video;
     engine::Listener _touchLock;
+    engine::Listener _keyLock;
 };
