@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "Classes/online/MultiplayerNetwork.h"
 #include "app/Screens.h"
 #include "engine/storage/Settings.h"
 
@@ -22,7 +23,8 @@ Game::Game(const LaunchOptions& options, Mode mode, std::unique_ptr<Settings> se
                .language = options.language,
                .simulation = mode == Mode::Simulation},
               std::move(settings)),
-      _platform(options) {}
+      _platform(options),
+      _onlineSession(MultiplayerNetwork::staticFree) {}
 
 bool Game::didFinishLaunching() {
     return _application.didFinishLaunching() && (_firstScreen.empty() || screens::open(_firstScreen, {}));

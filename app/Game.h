@@ -26,5 +26,6 @@ private:
     std::string _firstScreen;
     engine::Engine _engine;
     PlatformSetUp _platform;
+    engine::Handle _onlineSession; ///< Hangs up after the scenes have gone, while the engine is still there.
     GameApplication _application;
 };

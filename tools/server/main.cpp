@@ -6,6 +6,7 @@
 
 #include "tools/server/LocalServer.h"
 #include "tools/server/WebService.h"
+#include "tools/server/multiplayer/MultiplayerService.h"
 
 namespace {
 
@@ -29,7 +30,9 @@ int serve(const Flags& flags) {
     std::ifstream codes(flags.codesFile);
     if (std::string error; !web.loadCodes(codes, error)) return fail(flags.codesFile + ": " + error);
 
-    const auto server = LocalServer::open({.port = flags.port, .web = web.handler()});
+    MultiplayerService multiplayer;
+    const auto server = LocalServer::open(
+        {.port = flags.port, .web = web.handler(), .sockets = {{MultiplayerService::kPath, &multiplayer}}});
     if (!server) return fail(fmt::format("Cannot listen on port {}; is another server running?", flags.port));
 
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isStopping = 1; });
