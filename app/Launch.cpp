@@ -19,7 +19,8 @@ int quillmoorMain(int argc, char** argv) {
     seedRandom(std::random_device{}());
     std::string error = "the game could not be launched";
     const auto game = Game::open(options, Game::Mode::Window, error);
-    const auto window = game ? Window::open({.title = "Quillmoor", .fullscreen = options.fullscreen}, error) : nullptr;
+    const WindowOptions look{.title = "Quillmoor", .icon = "quillmoor.png", .fullscreen = options.fullscreen};
+    const auto window = game ? Window::open(look, error) : nullptr;
     if (window && window->run(*game)) return EXIT_SUCCESS;
 
     log(error);

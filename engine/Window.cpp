@@ -6,6 +6,7 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/Files.h"
 
 #include <algorithm>
 #include <thread>
@@ -41,6 +42,11 @@ Key toKey(SDL_Keycode code) {
 
 void setFullscreen(SDL_Window* window, bool fullscreen) {
     SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void setIcon(SDL_Window* window, std::string_view picture) {
+    const auto image = Image::decode(files().read(picture).value_or(""));
+    if (image) SDL_SetWindowIcon(window, surfaceOf(*image).get());
 }
 
 void show(SDL_Window* window, bool fullscreen) {
@@ -192,14 +198,15 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     auto device = Device::openOnDisplay(options.title, error);
-    return device ? std::make_unique<Window>(std::move(device), options.fullscreen) : nullptr;
+    return device ? std::make_unique<Window>(std::move(device), options) : nullptr;
 }
 
 bool Window::run(Application& application) {
     renderer().attach(_device);
     const bool launched = application.didFinishLaunching();
     if (launched) {
-        show(_device->getWindow(), _fullscreen);
+        if (!_options.icon.empty()) setIcon(_device->getWindow(), _options.icon);
+        show(_device->getWindow(), _options.fullscreen);
         FrameLoop(*_device, application).run();
     }
     Engine::current().closeScenes();

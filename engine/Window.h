@@ -10,6 +10,7 @@ class Device;
 
 struct WindowOptions {
     std::string title;
+    std::string icon = {}; ///< A picture of the pack.
     bool fullscreen = false;
 };
 
@@ -18,7 +19,8 @@ class Window {
 public:
     /// Null, with the reason in `error`, when there is no display or no OpenGL. It needs no engine yet.
     static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
-    Window(std::shared_ptr<Device> device, bool fullscreen) : _device(std::move(device)), _fullscreen(fullscreen) {}
+    Window(std::shared_ptr<Device> device, WindowOptions options)
+        : _device(std::move(device)), _options(std::move(options)) {}
 
     /// Launches the application on the current engine, steps it until it quits or the window is closed, and closes
     /// its scenes. False when the launch failed.
@@ -26,7 +28,7 @@ public:
 
 private:
     std::shared_ptr<Device> _device;
-    bool _fullscreen;
+    WindowOptions _options;
 };
 
 /// The two-letter code of the language that the player's locale asks for; "en" when it names none.

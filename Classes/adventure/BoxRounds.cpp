@@ -105,7 +105,7 @@ bool BoxRounds::isRoundDue() const {
 
 void BoxRounds::roundOfBoxes() {
     ContentType kind = _pools.pick([this](ContentType counted) { return countInPit(counted); });
-    log(format("type selected %d", static_cast<int>(kind)));
+    trace(format("type selected %d", static_cast<int>(kind)));
     if (kind == ContentType::Trap && !_hasTrap) kind = ContentType::Ingredient;
     createBoxAtPosition(BoxPit::randomDropPoint(), kind);
 }

@@ -167,8 +167,8 @@ void GameLayer::myKeyBackClicked() {
 }
 
 void GameLayer::myPause() {
-    log(format("Pausa, hay %d cajas", _pit.getBoxCount()));
-    log(format("Pausa, hay %d items", _rounds.countInPit(ContentType::Ingredient)));
+    trace(format("Pausa, hay %d cajas", _pit.getBoxCount()));
+    trace(format("Pausa, hay %d items", _rounds.countInPit(ContentType::Ingredient)));
     _paused = true;
     applyFreeze();
 }

@@ -67,7 +67,7 @@ void addPending(CCProfile& buyer, const OperationKind& kind, const std::string& 
     ProductIds& pending = (buyer.*kind.list)();
     const bool isPurchase = kind.operation == StoreOperation::Purchase;
     if (isPurchase ? hasReceipt(purchase) : std::ranges::count(pending, productId) > 0) return;
-    log("Se le añade " + productId);
+    trace("Se le añade " + productId);
     pending.push_back(productId);
     if (isPurchase) settings().setBool(receiptKey(purchase), true);
 }
@@ -85,9 +85,9 @@ ProductIds awaitingConsumption(CCProfile& buyer, const ProductIds& reported) {
 }
 
 void recordOperations(CCProfile& buyer, const OperationKind& kind, const ProductIds& productIds) {
-    log("Operaciones Pendientes para " + buyer.getProfileName());
+    trace("Operaciones Pendientes para " + buyer.getProfileName());
     for (const std::string& productId : productIds) addPending(buyer, kind, productId);
-    log("Salvando " + buyer.getProfileName());
+    trace("Salvando " + buyer.getProfileName());
     buyer.saveProfile();
     // What could not be saved stays with the store, which reports it again.
     if (settings().flush()) {

@@ -86,7 +86,7 @@ void ServerControl::makeHTTPRequest(const std::string& pathAndQuery) {
     std::string base = ServiceAddresses::current().web;
     if (base.ends_with('/')) base.pop_back();
     _request = network().get(base + pathAndQuery, [self = Ref(this)](const HttpResponse& response) {
-        if (!response.isAnswered()) log("HTTP --> NULL");
+        if (!response.isAnswered()) trace("HTTP --> NULL");
         const auto answer = ServerAnswer::parse(response.body);
         self->_callback(answer ? &*answer : nullptr);
     });

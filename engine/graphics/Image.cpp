@@ -56,14 +56,13 @@ std::optional<ImageHeader> jpegHeader(std::string_view bytes) {
     return {};
 }
 
-/// A surface on the image's own memory.
+} // namespace
+
 SdlPointer<SDL_Surface> surfaceOf(const Image& image) {
     return SdlPointer<SDL_Surface>(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(image.pixels.data()), image.width, image.height, 32,
                                            image.width * sizeof(Rgba), SDL_PIXELFORMAT_RGBA32));
 }
-
-} // namespace
 
 std::optional<ImageHeader> ImageHeader::read(std::string_view bytes) {
     if (bytes.starts_with(kPngSignature)) return pngHeader(bytes);

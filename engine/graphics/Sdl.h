@@ -17,4 +17,9 @@ struct SdlDeleter {
 template <class T>
 using SdlPointer = std::unique_ptr<T, SdlDeleter>;
 
+struct Image;
+
+/// A surface on the image's own memory.
+SdlPointer<SDL_Surface> surfaceOf(const Image& image);
+
 } // namespace engine
