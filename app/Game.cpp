@@ -6,14 +6,13 @@
 
 using namespace engine;
 
-std::unique_ptr<Game> Game::open(const LaunchOptions& options, Mode mode, std::string& error) {
+std::unique_ptr<Settings> Game::prepare(const LaunchOptions& options, std::string& error) {
     if (std::error_code ignored;
         !is_directory(options.resourceFolder, ignored) || is_empty(options.resourceFolder, ignored)) {
         error = "no resource pack in " + options.resourceFolder.string();
         return nullptr;
     }
-    auto settings = Settings::open(PlatformSetUp::saveFolder(options), error);
-    return settings ? std::unique_ptr<Game>(new Game(options, mode, std::move(settings))) : nullptr;
+    return Settings::open(PlatformSetUp::saveFolder(options), error);
 }
 
 Game::Game(const LaunchOptions& options, Mode mode, std::unique_ptr<Settings> settings)

@@ -11,9 +11,10 @@ class Game final : public engine::Application {
 public:
     enum class Mode { Window, Simulation };
 
-    /// Everything is ready but nothing is launched. Null, with a one-line `error`, when the pack or the saves
-    /// cannot be had.
-    static std::unique_ptr<Game> open(const LaunchOptions& options, Mode mode, std::string& error);
+    /// The settings store to start a game on. Null, with a one-line `error`, when it or the pack cannot be had.
+    static std::unique_ptr<engine::Settings> prepare(const LaunchOptions& options, std::string& error);
+    /// Everything is ready, but nothing is launched.
+    Game(const LaunchOptions& options, Mode mode, std::unique_ptr<engine::Settings> settings);
 
     /// Launches the application, and goes on to the screen that the options name, if any.
     bool didFinishLaunching() override;
@@ -21,8 +22,6 @@ public:
     void willEnterForeground() override { _application.willEnterForeground(); }
 
 private:
-    Game(const LaunchOptions& options, Mode mode, std::unique_ptr<engine::Settings> settings);
-
     std::string _firstScreen;
     engine::Engine _engine;
     PlatformSetUp _platform;

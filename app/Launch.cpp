@@ -4,6 +4,7 @@
 #include "engine/Window.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/storage/Settings.h"
 
 #include <CLI/CLI.hpp>
 
@@ -18,10 +19,13 @@ int quillmoorMain(int argc, char** argv) {
 
     seedRandom(std::random_device{}());
     std::string error = "the game could not be launched";
-    const auto game = Game::open(options, Game::Mode::Window, error);
+    auto saves = Game::prepare(options, error);
     const WindowOptions look{.title = "Quillmoor", .icon = "quillmoor.png", .fullscreen = options.fullscreen};
-    const auto window = game ? Window::open(look, error) : nullptr;
-    if (window && window->run(*game)) return EXIT_SUCCESS;
+    const auto window = saves ? Window::open(look, error) : nullptr;
+    if (window) {
+        Game game(options, Game::Mode::Window, std::move(saves));
+        if (window->run(game)) return EXIT_SUCCESS;
+    }
 
     log(error);
     return EXIT_FAILURE;

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/Network.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
 #include "platform/desktop/TextDialog.h"
 #include "tools/drive/Sights.h"
 
@@ -63,7 +64,8 @@ bool ScriptedPlayer::checkResources() {
 
 bool ScriptedPlayer::start() {
     _launched = false;
-    _game = Game::open(_options, Game::Mode::Simulation, _error);
+    auto saves = Game::prepare(_options, _error);
+    if (saves) _game = std::make_unique<Game>(_options, Game::Mode::Simulation, std::move(saves));
     return isReady();
 }
 
