@@ -17,17 +17,13 @@ namespace {
 
 constexpr int kSea = 4;
 constexpr int kDesert = 6;
-constexpr int kVolcano = 7;
 
 enum class Z { Selector = 0, Inside = 1, Hidden = 2, Front = 3, Shown = 4, Sign = 10 };
 enum class Tag { Heat = 1, Selector = 2, Sign = 37 };
 
-constexpr float kOpeningSeconds = 0.25f;
 constexpr int kXRayOpacity = 100;
 constexpr int kDimSelectorOpacity = 80;
 constexpr Color kRedHot{255, 25, 0};
-constexpr int kShortestHeat = 5;
-constexpr int kLongestHeat = 9;
 
 /// The pictures that have to follow a box's outline.
 struct Outline {
@@ -43,13 +39,14 @@ constexpr Outline kRound{"selector_azul_mundo_5_8.png", "selector_rojo_mundo_5_8
                          0.05f};
 
 const Outline& outlineOf(int world) {
-    if (world == kSea || world == kVolcano) return kRound;
+    if (world == kSea || world == PhysicsBox::kVolcano) return kRound;
     return world == kDesert ? kHexagon : kSquare;
 }
 
 Action openingAnimation() {
     Animation opening = pictures().getAnimation("caja_%d.png", 0, 1);
-    if (!opening.frames.empty()) opening.secondsPerFrame = kOpeningSeconds / static_cast<float>(opening.frames.size());
+    if (!opening.frames.empty())
+        opening.secondsPerFrame = PhysicsBox::kOpeningSeconds / static_cast<float>(opening.frames.size());
     return animate(std::move(opening));
 }
 

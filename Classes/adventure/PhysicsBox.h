@@ -20,6 +20,13 @@ public:
     /// Where a box lies among the other children of its scene.
     enum class Depth { Closed = 1, Open = 3, Bird = 4, SprungTrap = 9 };
 
+    /// Closing takes as long.
+    static constexpr float kOpeningSeconds = 0.25f;
+    /// The world whose boxes heat up, and the seconds that one of them lasts shut.
+    static constexpr int kVolcano = 7;
+    static constexpr int kShortestHeat = 5;
+    static constexpr int kLongestHeat = 9;
+
     /// `world` is a level's world or a duel's background. The content may be null.
     static PhysicsBox* create(int id, int world, bool noSelfBurst, CCBoxContent* content) {
         return engine::make<PhysicsBox>(id, world, noSelfBurst, content);

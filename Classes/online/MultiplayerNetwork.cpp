@@ -15,10 +15,8 @@ using RequestStatus = FacebookFriend::RequestStatus;
 
 Ref<MultiplayerNetwork> instance;
 
-/// What the fighters suffer is worked out on the host's device, for both of them.
 bool isGuestsOwn(const protocol::PlayerAction& action) {
-    return action.player == kRightPlayer && action.action != UserAction::ChangeLife &&
-           action.action != UserAction::ChangeShield && action.action != UserAction::SufferCritic;
+    return action.player == kRightPlayer && !isFightersReport(action.action);
 }
 
 } // namespace

@@ -55,4 +55,13 @@ ShieldOutcome testShield(int shieldLevel, int spellLevel, const Combatant& targe
     return shieldLevel >= spellLevel ? ShieldOutcome::Absorbed : ShieldOutcome::Broken;
 }
 
+int healing(ItemData::Items item, int fullLife) {
+    switch (item) {
+        case ItemData::Items::SmallHealthPotion: return fullLife / 4;
+        case ItemData::Items::MediumHealthPotion: return fullLife / 2;
+        case ItemData::Items::FullHealthPotion: return fullLife;
+        default: return 0;
+    }
+}
+
 } // namespace combat

@@ -41,4 +41,7 @@ int damage(MagicAttack::SpellType type, int level, const Combatant& caster, cons
 bool isCritical(MagicAttack::SpellType type, int level, const Combatant& caster, const Combatant& target, int roll);
 ShieldOutcome testShield(int shieldLevel, int spellLevel, const Combatant& target, int roll);
 
+/// The life points that an item gives back: none, unless it is a health potion.
+int healing(ItemData::Items item, int fullLife);
+
 } // namespace combat

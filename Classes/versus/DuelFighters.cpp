@@ -97,9 +97,9 @@ void DuelFighters::drink(int player, ItemData::Items potion) {
     CCLifeControl* glass = getGlass(player);
     if (!glass) return;
     switch (potion) {
-        case ItemData::Items::SmallHealthPotion: heal(player, glass->getInitialLife() / 4); break;
-        case ItemData::Items::MediumHealthPotion: heal(player, glass->getInitialLife() / 2); break;
-        case ItemData::Items::FullHealthPotion: heal(player, glass->getInitialLife()); break;
+        case ItemData::Items::SmallHealthPotion:
+        case ItemData::Items::MediumHealthPotion:
+        case ItemData::Items::FullHealthPotion: heal(player, combat::healing(potion, glass->getInitialLife())); break;
         case ItemData::Items::AttackPotion:
         case ItemData::Items::DefensePotion:
         case ItemData::Items::CriticPotion:

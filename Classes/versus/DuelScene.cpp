@@ -32,6 +32,9 @@ constexpr float kSecondsToPresentation = 2;
 constexpr float kSecondsToOpponent = 2;
 constexpr float kSecondsToRevival = 2;
 
+/// Far more than any honest referee drops, even on a device that has fallen behind it.
+constexpr int kMostBoxes = 100;
+
 DuelBox describe(const PhysicsBox& box) {
     return {box.getId(), box.getStatus(), box.isOwn() ? kLeftPlayer : kRightPlayer};
 }
@@ -75,11 +78,13 @@ DuelScene::~DuelScene() {
 }
 
 void DuelScene::prepareTutorial() {
-    _tutorial.emplace(*this, _setup.tutorialStep, [this](int step) {
-        _referee->tutorial(step);
-        scheduleUpdate();
-    });
+    _tutorial.emplace(*this, _setup.tutorialStep, [this](int step) { layOutExercise(step); });
     _controls.showSkipButton();
+}
+
+void DuelScene::layOutExercise(int set) {
+    _referee->tutorial(set);
+    scheduleUpdate();
 }
 
 void DuelScene::prepareFight() {
@@ -194,6 +199,7 @@ void DuelScene::setPitRunning(bool running) {
 }
 
 void DuelScene::createBoxAtPosition(int id, bool translucent, int x, int y, int content) {
+    if (_pit.getBox(id) || _pit.getBoxCount() >= kMostBoxes) return;
     CCBoxContent* inside = _tutorial && _tutorial->usesIngredients()
                                ? CCBoxContent::createTutorialContent(content)
                                : CCBoxContent::getSpellAsBoxContent(static_cast<SpellType>(content));
@@ -226,7 +232,7 @@ void DuelScene::makeCritic(int player, SpellType type, int level) {
 }
 
 void DuelScene::receiveRemoteAction(int player, UserAction action, int element, int extra) {
-    if (_setup.mode != DuelSetup::Mode::Guest) _referee->userAction(player, action, element, extra);
+    if (_setup.mode != DuelSetup::Mode::Guest && !isDecided()) _referee->userAction(player, action, element, extra);
 }
 
 // Touches
@@ -302,6 +308,7 @@ void DuelScene::engineCommand(int player, Effect effect, int element, int extra)
         case Effect::OpenBox:
         case Effect::CloseBox:
         case Effect::TakeBox:
+        case Effect::ExplodeBox:
         case Effect::BoxHeld: return applyToBox(player, effect, element);
         case Effect::ClosePair:
             applyToBox(player, Effect::CloseBox, element);
@@ -328,6 +335,8 @@ void DuelScene::applyToBox(int player, Effect effect, int id) {
         box->close();
     } else if (effect == Effect::BoxHeld) {
         box->showBlockedByOtherUserAnimation();
+    } else if (effect == Effect::ExplodeBox) {
+        box->explode();
     } else if (fighter && fighter->isVisible()) {
         box->getContent()->disappearAnimation(fighter->getPosition());
     } else {
@@ -391,9 +400,10 @@ void DuelScene::judge() {
 void DuelScene::gameOver() {
     using enum LevelEndScene::LevelType;
     announce(UserAction::Pause);
-    auto* screen =
-        LevelEndScene::create(_setup.isAdventure() ? AdventureFight : VersusFight,
-                              LevelEndScene::GameOverReason::OutOfLife, offersRetry() ? this : nullptr, ++_attempts);
+    // A rival on another device has its win by now, and cannot be made to fight again.
+    LevelEndSceneListener* retries = _setup.isBetweenDevices() ? nullptr : this;
+    auto* screen = LevelEndScene::create(_setup.isAdventure() ? AdventureFight : VersusFight,
+                                         LevelEndScene::GameOverReason::OutOfLife, retries, ++_attempts);
     _gameOver = addChild(screen, DuelDepth::GameOver);
     _fighters.setDepth(DuelDepth::FightersOverGameOver);
 }

@@ -52,7 +52,7 @@ public:
     // What the player commands
     void doAction(SpriteButton* button) override;
     void sphereCallBack(SphereButton*) override { pause(); }
-    void myKeyBackClicked();
+    virtual void myKeyBackClicked();
     void myResume() override { announce(UserAction::Resume); }
     void myRestart() override { restartWithBonus(0); }
     void restartWithaBoost(Boost kind, int percent) override;
@@ -89,8 +89,9 @@ protected:
     /// Whether a newcomer is told the rules before the first boxes fall.
     virtual bool offersVersusTip() const { return true; }
 
-    /// Whether a lost duel may be fought again.
-    virtual bool offersRetry() const { return true; }
+    /// Whether a fighter has fallen, and no new try has begun.
+    bool isDecided() const { return _phase == Phase::Fallen; }
+    void layOutExercise(int set);
 
     void onEnter() override;
     void update(float seconds) override;

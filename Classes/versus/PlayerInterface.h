@@ -37,6 +37,11 @@ enum class UserAction {
     SufferCritic = 11,      ///< The spell's type; its level.
 };
 
+/// Between two devices both play every spell out, but only the host's fighters say what it did.
+constexpr bool isFightersReport(UserAction action) {
+    return action == UserAction::ChangeLife || action == UserAction::ChangeShield || action == UserAction::SufferCritic;
+}
+
 /// All that the rules know of a box in the pit.
 struct DuelBox {
     int id = 0;

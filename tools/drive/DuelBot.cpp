@@ -6,6 +6,7 @@
 #include "Classes/core/Text.h"
 #include "Classes/ui/CCLifeControl.h"
 #include "Classes/ui/CCTipWindow.h"
+#include "Classes/ui/PopUpDialog.h"
 #include "Classes/versus/DuelScene.h"
 #include "Classes/versus/VersusAvatar.h"
 #include "engine/Engine.h"
@@ -70,6 +71,7 @@ bool DuelBot::tryAgain() {
 
 bool DuelBot::isOver() const {
     if (!_duel || !_duel->isRunning() || _player.hasQuit()) return true;
+    if (_duel->getSetup().isBetweenDevices() && sights::node<PopUpDialog>()) return true;
     return !_duel->isFighting() && (sights::node<CCEndLevelLayer>() || sights::node<LevelEndScene>());
 }
 
@@ -77,6 +79,8 @@ bool DuelBot::judge() {
     if (_isTutorial) return _player.until([] { return true; });
     const bool won = sights::node<CCEndLevelLayer>() != nullptr;
     if (!won && !sights::node<LevelEndScene>()) return _player.fail("the duel was left before its end");
+    // Against another player, doing one's best is all that can be asked.
+    if (_aim == Aim::Win && _duel->getSetup().isBetweenDevices()) return true;
     return won == (_aim == Aim::Win) || _player.fail(won ? "the duel was won" : "the duel was lost");
 }
 

@@ -1,5 +1,7 @@
 #include "tools/drive/Script.h"
 
+#include "Classes/ui/CCLifeControl.h"
+#include "Classes/versus/DuelScene.h"
 #include "engine/storage/Settings.h"
 #include "tools/drive/Autoplay.h"
 #include "tools/drive/ScriptedPlayer.h"
@@ -49,6 +51,7 @@ private:
     bool back();
     bool type();
     bool play();
+    bool lives();
     bool dump();
     bool shot();
 
@@ -59,9 +62,10 @@ private:
 
 bool Line::run() {
     static constexpr std::pair<std::string_view, bool (Line::*)()> kVerbs[] = {
-        {"set", &Line::set},     {"get", &Line::get},   {"open", &Line::open}, {"wait", &Line::wait},
-        {"until", &Line::until}, {"tap", &Line::tap},   {"drag", &Line::drag}, {"back", &Line::back},
-        {"type", &Line::type},   {"play", &Line::play}, {"dump", &Line::dump}, {"shot", &Line::shot},
+        {"set", &Line::set},     {"get", &Line::get},   {"open", &Line::open},   {"wait", &Line::wait},
+        {"until", &Line::until}, {"tap", &Line::tap},   {"drag", &Line::drag},   {"back", &Line::back},
+        {"type", &Line::type},   {"play", &Line::play}, {"lives", &Line::lives}, {"dump", &Line::dump},
+        {"shot", &Line::shot},
     };
 
     std::string verb;
@@ -143,6 +147,13 @@ bool Line::play() {
     if (next() != EOF && !readLast(aim)) return false;
     if (aim != "win" && aim != "lose") return _player.fail("play to win or to lose");
     return autoplay(_player, aim == "win" ? Aim::Win : Aim::Lose);
+}
+
+bool Line::lives() {
+    const auto* duel = sights::node<DuelScene>();
+    if (!duel || duel->getSetup().isTutorial()) return _player.fail("no duel is running");
+    const auto life = [duel](int player) { return duel->getFighters().getGlass(player)->getActualLife(); };
+    return readLast() && _output << life(kLeftPlayer) << ' ' << life(kRightPlayer) << std::endl;
 }
 
 bool Line::dump() {

@@ -7,6 +7,7 @@
 #include "tools/server/LocalServer.h"
 #include "tools/server/WebService.h"
 #include "tools/server/multiplayer/MultiplayerService.h"
+#include "tools/server/multiplayer/ServerDuel.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ int serve(const Flags& flags) {
     std::ifstream codes(flags.codesFile);
     if (std::string error; !web.loadCodes(codes, error)) return fail(flags.codesFile + ": " + error);
 
-    MultiplayerService multiplayer;
+    MultiplayerService multiplayer(ServerDuel::create);
     const auto server = LocalServer::open(
         {.port = flags.port, .web = web.handler(), .sockets = {{MultiplayerService::kPath, &multiplayer}}});
     if (!server) return fail(fmt::format("Cannot listen on port {}; is another server running?", flags.port));
