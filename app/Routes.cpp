@@ -2,7 +2,9 @@
 
 #include "Classes/frontend/CCLogoSplash.h"
 #include "Classes/frontend/CCProfileEditor.h"
+#include "Classes/frontend/CoinMarket.h"
 #include "Classes/frontend/RestScene.h"
+#include "Classes/frontend/ShopLayer.h"
 #include "engine/scene/Layer.h"
 
 using namespace engine;
@@ -23,18 +25,16 @@ Scene* castleMap() {
     return Scene::create();
 }
 
-// Gap: the shop is not built yet.
 Scene* shop() {
-    return Scene::create();
+    return ShopLayer::scene();
 }
 
 Scene* restingArea(float delay, bool inCastle, bool pushed) {
     return RestScene::scene(delay, inCastle, pushed);
 }
 
-// Gap: the coin market is not built yet.
-Node* coinMarket(CCCoinControl*) {
-    return Node::create();
+Node* coinMarket(CCCoinControl* opener) {
+    return CoinMarket::create(opener);
 }
 
 SheetEditor* sheetEditor(std::shared_ptr<Ficha> sheet, CCCoinControl* gold, LevelUpListener* listener) {

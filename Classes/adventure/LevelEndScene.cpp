@@ -8,6 +8,7 @@
 #include "Classes/core/Text.h"
 #include "Classes/ui/Buttons.h"
 #include "Classes/ui/Entrances.h"
+#include "Classes/ui/PointingFinger.h"
 #include "Classes/ui/VideoOffer.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
@@ -132,7 +133,7 @@ void LevelEndScene::showMenu() {
     if (offersBoost()) {
         auto* boost = addBoostButton();
         boost->setPosition(place);
-        pointAt(place);
+        addChild(makePointingFinger(place, 0.8f), Z::Finger);
         place.y -= boost->getHeight() * 3 / 2 + height / 6;
     }
     if (_listener) {
@@ -161,17 +162,6 @@ SpriteButton* LevelEndScene::addBoostButton() {
     const auto reward = [this] { after(0.01f, [this] { restartWithBooster(); }); };
     _videoOffer = addChild(VideoOffer::create(kZone, texts, reward), Z::Dialogs);
     return addChild(SpriteButton::createAdButton(Command::Boost, text(loss.button), this));
-}
-
-void LevelEndScene::pointAt(Vec2 place) {
-    const Vec2 start = place + Vec2{60, -64};
-    auto* finger = addChild(Sprite::create("dedo_0.png", start), Z::Finger);
-    finger->setOpacity(kTransparent);
-
-    const Action tap = animate(pictures().getAnimation("dedo_%d.png", 0.2f));
-    const Action show = sequence(together(fadeIn(0.1f), moveBy(0.5f, {-60, 60})), repeat(3, tap),
-                                 together(tap.reversed(), fadeOut(0.1f)), placeAt(start));
-    finger->run(sequence(delay(0.8f), repeat(3, show), removeSelf()));
 }
 
 void LevelEndScene::restartWithBooster() {

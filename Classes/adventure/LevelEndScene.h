@@ -35,7 +35,6 @@ private:
     bool offersBoost() const;
     SpriteButton* addBoostButton();
     SpriteButton* addMenuButton(engine::Id command, std::string_view caption);
-    void pointAt(engine::Vec2 place);
     void restartWithBooster();
 
     engine::Handle _sheets;

@@ -1,6 +1,8 @@
 #include "Classes/ui/Buttons.h"
 
 #include "Classes/ui/Labels.h"
+#include "Classes/ui/SphereButton.h"
+#include "engine/Engine.h"
 
 using namespace engine;
 
@@ -15,6 +17,13 @@ SpriteButton* blue(Id command, std::string_view caption, SpriteButtonListener* l
 SpriteButton* brown(Id command, std::string_view caption, SpriteButtonListener* listener, float size) {
     auto* button = SpriteButton::create(command, "Boton_marron_normal.png", "Boton_marron_pulsado.png", listener);
     setCaption(button, caption, size);
+    return button;
+}
+
+SphereButton* backInCorner(SphereButtonListener* listener) {
+    constexpr float kMargin = 5;
+    auto* button = SphereButton::create(SphereButton::SphereCommand::Back, listener);
+    button->setPosition({screenWidth() - kMargin - button->getWidth() / 2, kMargin + button->getHeight() / 2});
     return button;
 }
 

@@ -2,6 +2,9 @@
 
 #include "Classes/ui/SpriteButton.h"
 
+class SphereButton;
+class SphereButtonListener;
+
 /// The game's usual buttons, each as wide as its caption needs. Captions come translated.
 namespace buttons {
 
@@ -11,6 +14,9 @@ SpriteButton* blue(engine::Id command, std::string_view caption, SpriteButtonLis
                    float size = kCaptionSize);
 SpriteButton* brown(engine::Id command, std::string_view caption, SpriteButtonListener* listener,
                     float size = kCaptionSize);
+
+/// The round back button, already in the lower right corner of the screen.
+SphereButton* backInCorner(SphereButtonListener* listener);
 
 /// Gives a button a new caption in the usual style.
 void setCaption(SpriteButton* button, std::string_view caption, float size = kCaptionSize);

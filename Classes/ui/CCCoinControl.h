@@ -41,6 +41,8 @@ public:
     void setScale(float scale) override;
 
     bool coinMarketShowed() const;
+    /// Whether a tap on the bar opens the coin market.
+    void mySetTouchEnabled(bool enabled) { _touches.setEnabled(enabled); }
     /// Whether the counter pays out the gold that a finished video announces.
     void listenAdvertising(bool listen);
 

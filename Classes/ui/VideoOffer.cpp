@@ -24,10 +24,19 @@ PopUpDialog* VideoOffer::askToWatch(std::string_view text) {
     return addChild(PopUpDialog::create(_texts.title, text, Command::Watch, this, true));
 }
 
+void VideoOffer::tell(std::string_view text) {
+    addChild(PopUpDialog::create(_texts.title, text));
+}
+
+void VideoOffer::excuse() {
+    tell(translate("There is no ad avilable at this moment. Ensure that you have a suitable internet connection."));
+}
+
 void VideoOffer::doAction(SpriteButton* button) {
     const Id command = button->getCommandId();
     if (command == Command::Collect) _onReward();
     if (command != Command::Watch) return;
+    if (_excuses && !Advertising::isVideoAvailable(_zone)) return excuse();
     if (!_video) _video = Advertising::listen(this);
     Advertising::triggerVideo(_zone);
 }
@@ -37,7 +46,13 @@ void VideoOffer::advertisingCompletedCallback() {
 }
 
 void VideoOffer::advertisingDismissCallback() {
+    if (!_asksAgain) return followVideoWith([this] { tell(_texts.leftEarly); });
     followVideoWith([this] { askToWatch(_texts.leftEarly)->setOkButtonText(translate("WATCH VIDEO")); });
+}
+
+void VideoOffer::advertisingUnavailableCallback() {
+    _video.reset();
+    if (_excuses) followVideoWith([this] { excuse(); });
 }
 
 void VideoOffer::followVideoWith(std::function<void()> openDialog) {

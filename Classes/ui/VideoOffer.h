@@ -27,16 +27,22 @@ public:
     VideoOffer(Advertising::AdvertisingZone zone, Texts texts, std::function<void()> onReward);
 
     void ask();
+    /// Without this, a video left early is only explained and not offered again.
+    void setAsksAgain(bool asks) { _asksAgain = asks; }
+    /// Whether the player is told when no video can be shown.
+    void setExcusesMissingVideo(bool excuses) { _excuses = excuses; }
 
     void doAction(SpriteButton* button) override;
     void advertisingCompletedCallback() override;
     void advertisingDismissCallback() override;
-    void advertisingUnavailableCallback() override { _video.reset(); }
+    void advertisingUnavailableCallback() override;
 
 private:
     void onExit() override { _video.reset(); }
 
     PopUpDialog* askToWatch(std::string_view text);
+    void tell(std::string_view text);
+    void excuse();
     void followVideoWith(std::function<void()> openDialog);
 
     Advertising::AdvertisingZone _zone;
@@ -45,4 +51,6 @@ private:
     engine::Handle _video;
     engine::Listener _touchLock;
     engine::Listener _keyLock;
+    bool _asksAgain = true;
+    bool _excuses = false;
 };
