@@ -140,4 +140,25 @@ TEST_F(VersusSelectorTest, TheSheetPanelShieldsTheScreenAndHandsBackTheChosenSpe
     EXPECT_FALSE(showsFrame("Icono_hielo.png"));
 }
 
+TEST_F(VersusSelectorTest, BackClosesTheMarketThenThePanelThenTheScreen) {
+    open({});
+    pick(Reradu);
+    ASSERT_TRUE(did(player.tapText("VIEW CHARACTER")));
+    const CCCoinControl* gold = sights::node<CCCoinControl>();
+    player.tap(sights::centreOf(sights::node<SpriteButton>(sights::node<CCCoinControl>())));
+    ASSERT_TRUE(run("until \"NO CONNECTION\"\nback\nwait 0.5"));
+    ASSERT_TRUE(gold->coinMarketShowed());
+
+    player.back();
+    player.wait(0.5f);
+    ASSERT_TRUE(sights::node<VersusProfile>());
+    EXPECT_FALSE(gold->coinMarketShowed());
+    player.back();
+    player.wait(0.5f);
+    EXPECT_TRUE(isOpen() && !sights::node<VersusProfile>());
+    player.back();
+    player.wait(0.5f);
+    EXPECT_FALSE(isOpen());
+}
+
 } // namespace
