@@ -5,6 +5,8 @@
 #include "Classes/frontend/CoinMarket.h"
 #include "Classes/frontend/RestScene.h"
 #include "Classes/frontend/ShopLayer.h"
+#include "Classes/map/AnimationSequences.h"
+#include "Classes/map/CastleMap.h"
 #include "engine/scene/Layer.h"
 
 using namespace engine;
@@ -20,9 +22,8 @@ Scene* worldMap() {
     return Scene::create();
 }
 
-// Gap: the castle map is not built yet.
 Scene* castleMap() {
-    return Scene::create();
+    return CastleMap::scene();
 }
 
 Scene* shop() {
@@ -45,9 +46,8 @@ Node* difficultyEditor(const std::string& profileName) {
     return CCProfileEditor::createForDifficulty(profileName);
 }
 
-// Gap: the end of the game is not built yet.
 Node* endOfGame() {
-    return Node::create();
+    return AnimationSequences::create(AnimationSequences::Animations::END_GAME, kNoTag, nullptr);
 }
 
 } // namespace routes

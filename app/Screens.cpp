@@ -49,6 +49,8 @@ constexpr Screen kScreens[] = {
     {"title", "", 0, [](Arguments) { return PresentationScene::scene(); }},
 
     // map, castle
+    {"castle", "title", 0, [](Arguments) { return routes::castleMap(); }},
+    {"ending", "title", 0, [](Arguments) { return Scene::with(routes::endOfGame()); }},
 
     // level
     {"level", "map", 2, [](Arguments at) { return level(at[0], at[1]); }},

@@ -4,6 +4,8 @@
 #include "Classes/ui/CCSequenceListener.h"
 #include "Classes/ui/SpriteButton.h"
 
+class Film;
+
 /// The black screen on which a piece of the story plays. It takes every touch and key from the scene beneath, and
 /// stays when the story is over: its listener decides what comes next.
 class AnimationSequences final : public engine::ColorLayer, public SpriteButtonListener {
@@ -29,7 +31,6 @@ private:
     void endGame();
     void credits(Node& finalPicture);
 
-    void addSkipButton(engine::Id command);
     void skip();
     void sequenceEnded();
     void offerReplay();
@@ -39,7 +40,8 @@ private:
     engine::Id _sequence;
     engine::Weak<CCSequenceListener> _listener;
     Ficha::AvatarType _monster;
-    Node* _film = nullptr;
+    Film* _film = nullptr;
+    bool _started = false;
     engine::Listener _touches;
     engine::Listener _keys;
 };

@@ -27,6 +27,13 @@ SphereButton* backInCorner(SphereButtonListener* listener) {
     return button;
 }
 
+SpriteButton* skip(Id command, SpriteButtonListener* listener) {
+    auto* button = SpriteButton::create(command, "skip.png", listener);
+    const Vec2 corner{screenWidth() - 6, static_cast<float>(StaticUtils::getTopEdge() - 10)};
+    button->setPosition(corner - button->getCentre());
+    return button;
+}
+
 void setCaption(SpriteButton* button, std::string_view caption, float size) {
     button->setTextLabel(labels::shadowed(caption, size));
 }

@@ -14,6 +14,8 @@ SpriteButton* blue(engine::Id command, std::string_view caption, SpriteButtonLis
                    float size = kCaptionSize);
 SpriteButton* brown(engine::Id command, std::string_view caption, SpriteButtonListener* listener,
                     float size = kCaptionSize);
+/// The button that skips a story, already in its place at the top right.
+SpriteButton* skip(engine::Id command, SpriteButtonListener* listener);
 
 /// The round back button, already in the lower right corner of the screen.
 SphereButton* backInCorner(SphereButtonListener* listener);

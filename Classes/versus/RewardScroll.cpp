@@ -87,9 +87,9 @@ RewardScroll::RewardScroll(Ficha::AvatarType freedType, int sequence, CCSequence
                 Reward::create(Extras::Experience, kExperiencePerWorld * (_world + 1)),
                 Reward::create(Extras::Spell, Ficha::getSpeciaSpell(freedType, true))};
 
-    addSkipButton();
-    Node* meeting = addMeeting();
-    Node* frame = addFrame(meeting->getContentSize());
+    addChild(buttons::skip(Command::Skip, this), kControlsZ);
+    Node* meeting = addMeeting(*this, freedType);
+    Node* frame = addFrame(*this, meeting->getContentSize());
     Node* title = addTitle(frame->getBoundingBox().top());
     addFriendshipText(*frame);
     addRewardPanel(frame->getWidth() - kGap);
@@ -124,26 +124,20 @@ void RewardScroll::calcReward() {
 
 // The meeting
 
-void RewardScroll::addSkipButton() {
-    SpriteButton* skip = addChild(SpriteButton::create(Command::Skip, "skip.png", this), kControlsZ);
-    const Vec2 corner{screenWidth() - 6, static_cast<float>(StaticUtils::getTopEdge()) - kGap};
-    skip->setPosition(corner - skip->getCentre());
-}
-
-Node* RewardScroll::addMeeting() {
-    Sprite* picture = addChild(Sprite::create(rowOf(_freedType).homeland, screenCentre()));
+Node* RewardScroll::addMeeting(Node& stage, Ficha::AvatarType freedType) {
+    Sprite* picture = stage.addChild(Sprite::create(rowOf(freedType).homeland, screenCentre()));
     picture->setCascadeColor(true);
     picture->setColor(kBlack);
     picture->run(tintTo(1.2f, kWhite));
     slideIn(*picture, "final_mundo_reradu.png", true, kHeroArrives);
-    slideIn(*picture, rowOf(_freedType).picture, false, kFriendArrives);
+    slideIn(*picture, rowOf(freedType).picture, false, kFriendArrives);
     return picture;
 }
 
 /// A black curtain on either side hides the characters until they come into the picture.
-Node* RewardScroll::addFrame(Size picture) {
+Node* RewardScroll::addFrame(Node& stage, Size picture) {
     constexpr float kCurtainWidth = 50;
-    Node* frame = addChild(NineSlice::create("final_mundo_marco.png", {12, 12, 21, 20}), kFrameZ);
+    Node* frame = stage.addChild(NineSlice::create("final_mundo_marco.png", {12, 12, 21, 20}), kFrameZ);
     frame->setContentSize(picture + Size{kGap, kGap});
     frame->setPosition(screenCentre());
     for (const float x : {4 - kCurtainWidth, frame->getWidth() - 2}) {

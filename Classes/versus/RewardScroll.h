@@ -28,14 +28,15 @@ public:
     /// Closes the scroll behind a full-screen ad.
     void myKeyBackClicked();
 
+    // The picture of the meeting, for any black screen that has the scroll's sheet loaded
+    static Node* addMeeting(Node& stage, Ficha::AvatarType freedType);
+    static Node* addFrame(Node& stage, engine::Size picture);
+
 protected:
     void onEnter() override;
 
 private:
     void calcReward();
-    void addSkipButton();
-    Node* addMeeting();
-    Node* addFrame(engine::Size picture);
     Node* addTitle(float frameTop);
     void addFriendshipText(const Node& frame);
     void addRewardPanel(float width);
