@@ -4,6 +4,7 @@
 #include "Classes/core/CCSharedProfile.h"
 #include "Classes/core/Routes.h"
 #include "Classes/frontend/PresentationScene.h"
+#include "Classes/tester/TesterScene.h"
 #include "Classes/ui/SoundSwitches.h"
 #include "Classes/versus/CCGameVersusGUI.h"
 #include "Classes/versus/CCVersusSelector.h"
@@ -68,12 +69,19 @@ constexpr Screen kScreens[] = {
     // lobby
 
     // tester
+    {"tester", "", 0, [](Arguments) { return TesterScene::scene(); }},
 };
 // clang-format on
 
 const Screen* find(std::string_view name) {
     const auto* found = std::ranges::find(kScreens, name, &Screen::name);
     return found == std::end(kScreens) ? nullptr : found;
+}
+
+/// Its throw-away profile must be gone before the next screen is built.
+void closeTester() {
+    const Scene* running = director().getRunningScene();
+    if (Node* tester = running ? running->getChildByTag<TesterScene>(kNoTag) : nullptr) tester->removeFromParent();
 }
 
 void ensureProfile() {
@@ -101,9 +109,10 @@ bool open(std::string_view name, Arguments arguments) {
     const Screen* screen = find(name);
     if (!screen || arguments.size() != screen->argumentCount) return false;
 
+    closeTester();
     // What the splash would have done on the way.
     SoundSwitches::load();
-    ensureProfile();
+    if (name != "tester") ensureProfile();
 
     Scene* scene = screen->build(arguments);
     if (scene) stack(*screen, scene);
