@@ -9,6 +9,7 @@ namespace {
 constexpr float kWordSize = 25;
 constexpr float kArrowSize = 35;
 constexpr float kArrowGap = 30;
+constexpr float kPinnedArrowGap = 16;
 constexpr float kTouchMargin = 5;
 
 } // namespace
@@ -25,8 +26,17 @@ void Picker::setText(std::string_view text) {
     _text->setString(text);
     _text->setFontSize(kWordSize);
     _text->shrinkToFit({_room, 0});
-    _next->setX(_text->getWidth() / 2 + kArrowGap);
-    _previous->setX(-_next->getX());
+    if (!_pinned) placeArrows(_text->getWidth() / 2 + kArrowGap);
+}
+
+void Picker::pinArrows() {
+    _pinned = true;
+    placeArrows(_room / 2 + kPinnedArrowGap);
+}
+
+void Picker::placeArrows(float distance) {
+    _previous->setX(-distance);
+    _next->setX(distance);
 }
 
 std::optional<int> Picker::stepAt(const Touch& touch) const {

@@ -15,8 +15,10 @@ public:
     static Picker* create(std::string_view text, float room) { return engine::make<Picker>(text, room); }
     Picker(std::string_view text, float room);
 
-    /// The arrows follow the text's width.
+    /// The arrows follow the text's width, unless they are pinned.
     void setText(std::string_view text);
+    /// Keeps the arrows just outside the room, where they can be tapped again and again.
+    void pinArrows();
     /// +1 on the right arrow, -1 on the left one and 0 on the text, whether or not they can be seen.
     std::optional<int> stepAt(const engine::Touch& touch) const;
 
@@ -28,7 +30,10 @@ public:
     static bool isHit(const engine::Node* control, const engine::Touch& touch);
 
 private:
+    void placeArrows(float distance);
+
     float _room;
+    bool _pinned = false;
     engine::Label* _text;
     engine::Label* _previous;
     engine::Label* _next;

@@ -16,9 +16,9 @@ using AvatarType = Ficha::AvatarType;
 using SpellType = MagicAttack::SpellType;
 
 constexpr int kCharacterCount = static_cast<int>(AvatarType::Ziroru);
-constexpr float kNameRoom = 220;
+constexpr float kNameRoom = 170;
 /// The spell and its level share one line.
-constexpr float kSpellRoom = 66;
+constexpr float kSpellRoom = 80;
 constexpr float kFloor = 30;
 constexpr float kWallGap = 2;
 
@@ -45,6 +45,7 @@ SparringRing::SparringRing(Vec2 pickerPlace, std::function<void()> cast)
       _spellPicker(addChild(Picker::create("Físico", kSpellRoom))),
       _levelPicker(addChild(Picker::create("LVL 1", kSpellRoom))),
       _shadowLabel(addChild(Picker::createWord("Sin Sombra"))) {
+    for (Picker* picker : {_avatarPicker, _spellPicker, _levelPicker}) picker->pinArrows();
     _avatarPicker->setPosition(pickerPlace);
     _spellPicker->setPosition({screenWidth() / 3 - 20, screenHeight() / 2});
     _levelPicker->setPosition({screenWidth() * 2 / 3 + 20, screenHeight() / 2});

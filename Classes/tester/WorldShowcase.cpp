@@ -18,7 +18,7 @@ using namespace engine;
 namespace {
 
 constexpr int kShownLevel = 1;
-constexpr float kNameRoom = 220;
+constexpr float kNameRoom = 110;
 constexpr float kBoxY = 70;
 
 Handle loadSheetsOf(const LevelDefinition& definition) {
@@ -32,6 +32,7 @@ WorldShowcase::WorldShowcase(Vec2 pickerPlace, Avatar* companion)
     : _companion(companion),
       _scenery(addChild(Node::create())),
       _worldPicker(addChild(Picker::create("Mundo 1", kNameRoom))) {
+    _worldPicker->pinArrows();
     _worldPicker->setPosition(pickerPlace);
 }
 

@@ -44,6 +44,7 @@ IncrementableIndicator::IncrementableIndicator(const Setup& setup, Incrementable
     : _listener(listener),
       _id(setup.id),
       _maximum(setup.maximum),
+      _format(setup.format),
       _number(
           IncrementableScore::create(_maximum, withPlusSign(setup.format), StaticUtils::popupHeaderFontName(), 13)) {
     auto* pill = addChild(NineSlice::create(setup.background, setup.insets));
@@ -84,12 +85,14 @@ void IncrementableIndicator::addPriceTag() {
 
 void IncrementableIndicator::setValue(int value) {
     _value = value;
+    _number->setFormatString(value > _maximum ? withPlusSign(_format) : _format);
     _number->setScore(std::min(value, _maximum));
     setTextToNormal();
 }
 
 void IncrementableIndicator::addValue(int change) {
     if (_value + change > _maximum) return setValue(_value + change);
+    if (_value > _maximum) _number->setFormatString(_format);
     _value += change;
     _number->addScoreVariation(_value - _number->getValue());
     setTextToNormal();

@@ -38,7 +38,7 @@ public:
         int id = 0;
         std::string format = "%d";
         int value = 0;
-        int maximum = 0; ///< The largest number shown; the value itself may be higher.
+        int maximum = 0; ///< The largest number shown; a higher value shows as this with a "+" before it.
         IndicatorType type = IndicatorType::Buy;
         int price = 0;
         std::string background = {};
@@ -87,6 +87,7 @@ private:
     engine::Weak<IncrementableIndicatorListener> _listener;
     int _id;
     int _maximum;
+    std::string _format;
     int _value = 0;
     int _price = 0;
     bool _expanded = false;

@@ -199,8 +199,8 @@ TEST_F(TesterSceneTest, ThePlayersProfileComesBackUntouchedByEitherWayOut) {
         open();
         winTheMadeUpDuel();
         ASSERT_TRUE(run(wayOut));
-        ASSERT_EQ(CCSharedProfile::getSessionProfile()->getProfileName(), name);
-        CCSharedProfile::getSessionProfile()->saveProfile();
+        EXPECT_EQ(CCSharedProfile::getSessionProfile()->getProfileName(), name);
+        EXPECT_EQ(CCSharedProfile::getSessionProfile()->getActiveAvatar()->getExperience(), 0);
         EXPECT_EQ(settings().getString(name), saved);
     }
 }

@@ -128,7 +128,8 @@ TEST_F(ControlsTest, TheIndicatorAsksForChangesAndCapsWhatItShows) {
     EXPECT_TRUE(shows("+10"));
     indicator->addValue(-5);
     player.wait(1);
-    EXPECT_TRUE(shows("+7"));
+    EXPECT_TRUE(shows("7"));
+    EXPECT_FALSE(shows("+"));
 }
 
 TEST_F(ControlsTest, BuyingFromTheIndicatorTakesTwoTaps) {

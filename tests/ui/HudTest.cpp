@@ -1,4 +1,5 @@
 #include "Classes/core/CCSharedProfile.h"
+#include "Classes/core/NotificationNames.h"
 #include "Classes/ui/CCCoinControl.h"
 #include "Classes/ui/CCGameTimer.h"
 #include "Classes/ui/CCLifeControl.h"
@@ -8,6 +9,7 @@
 #include "Classes/ui/Particles.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/graphics/ProgressBar.h"
+#include "engine/scene/Notifications.h"
 #include "tests/support/GameFixture.h"
 
 #include <gmock/gmock.h>
@@ -67,6 +69,19 @@ TEST_F(HudTest, AStaleCounterDoesNotEraseGoldAndOnlyGainsAreSaved) {
     EXPECT_EQ(profile->getCoins(), 0);
     stale->setCoins(1000000);
     EXPECT_TRUE(shows("+999999"));
+}
+
+TEST_F(HudTest, TheCounterPaysAVideosGoldOnlyWhileItListens) {
+    auto* counter = owner->addChild(CCCoinControl::create(0, true));
+    for (const bool listening : {true, false}) {
+        counter->listenAdvertising(true);
+        counter->listenAdvertising(listening);
+        notifications().post(notification::kAdCompleted, 25);
+        player.wait(1);
+        EXPECT_EQ(counter->getCoins(), 25);
+        EXPECT_EQ(profile->getCoins(), 25);
+    }
+    EXPECT_TRUE(CCSharedProfile::loadProfileList().empty());
 }
 
 TEST_F(HudTest, TheCounterOpensOneMarketAndNoneWhileHidden) {
@@ -153,6 +168,14 @@ TEST_F(HudTest, LifeStaysInRangeAndWarnsWhenLow) {
         EXPECT_EQ(sights::node<ProgressBar>()->getPercentage(), life);
         EXPECT_EQ(label(std::to_string(life))->getColor(), color);
     }
+}
+
+TEST_F(HudTest, PoisonAndBurnsTakeLifeDownToNothing) {
+    auto* glass = centre(CCLifeControl::create(false, 100, true));
+    glass->poison(-30);
+    EXPECT_TRUE(shows("-30") && shows("70"));
+    glass->burn(-90);
+    EXPECT_EQ(glass->getActualLife(), 0);
 }
 
 TEST_F(HudTest, TheBarClimbsToEveryHealAndTheSparklesGo) {
