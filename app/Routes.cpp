@@ -7,6 +7,7 @@
 #include "Classes/frontend/ShopLayer.h"
 #include "Classes/map/AnimationSequences.h"
 #include "Classes/map/CastleMap.h"
+#include "Classes/map/MapScene.h"
 #include "engine/scene/Layer.h"
 
 using namespace engine;
@@ -17,9 +18,8 @@ Scene* splash() {
     return CCLogoSplash::scene();
 }
 
-// Gap: the world map is not built yet.
 Scene* worldMap() {
-    return Scene::create();
+    return MapScene::scene();
 }
 
 Scene* castleMap() {

@@ -50,6 +50,7 @@ constexpr Screen kScreens[] = {
     {"title", "", 0, [](Arguments) { return PresentationScene::scene(); }},
 
     // map, castle
+    {"map", "title", 0, [](Arguments) { return routes::worldMap(); }},
     {"castle", "title", 0, [](Arguments) { return routes::castleMap(); }},
     {"ending", "title", 0, [](Arguments) { return Scene::with(routes::endOfGame()); }},
 

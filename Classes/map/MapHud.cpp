@@ -3,6 +3,7 @@
 #include "Classes/core/CCSharedProfile.h"
 #include "Classes/core/Routes.h"
 #include "Classes/core/StaticUtils.h"
+#include "Classes/ui/Buttons.h"
 #include "Classes/ui/CCCoinControl.h"
 #include "Classes/versus/AvatarItem.h"
 #include "Classes/versus/CCVersusSelector.h"
@@ -33,7 +34,6 @@ constexpr BarButton kBarButtons[] = {
     {MapHud::Command::Versus, "icono_vs.png"},
 };
 
-constexpr float kCornerMargin = 5;
 constexpr float kButtonDrop = 25;
 constexpr Rect kBarInsets{15, 15, 11, 8};
 /// How far the bar reaches past the edges of the screen, and past its last button.
@@ -60,9 +60,7 @@ MapHud::MapHud(Place place)
       _keys(listenToBackKey([this] {
           if (!_coinControl->coinMarketShowed()) myKeyBackClicked();
       })) {
-    auto* back = addChild(SphereButton::create(SphereButton::SphereCommand::Back, this), Z::Buttons);
-    back->setPosition({screenWidth() - back->getWidth() / 2 - kCornerMargin, back->getHeight() / 2 + kCornerMargin});
-    addButtons(back->getX());
+    addButtons(addChild(buttons::backInCorner(this), Z::Buttons)->getX());
     addBar();
     if (place == Place::Castle) {
         for (const BarButton& button : kBarButtons) showButton(button.command);
