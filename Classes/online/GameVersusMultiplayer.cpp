@@ -30,6 +30,10 @@ constexpr float kSideGap = 15;
 constexpr float kBannerGap = 10;
 constexpr float kNameGap = 6;
 
+// In seconds
+constexpr float kPlayersFade = 0.2f;
+constexpr float kPlayersStay = 3.5f;
+
 } // namespace
 
 Scene* GameVersusMultiplayer::sceneMultiplayer(float delay, std::shared_ptr<Ficha> player, std::shared_ptr<Ficha> enemy,
@@ -85,6 +89,8 @@ void GameVersusMultiplayer::enteredFirstTime() {
 void GameVersusMultiplayer::presentFighters(DuelOpening& opening) {
     DuelScene::presentFighters(opening);
     if (!isOnline()) return;
+    // It lies where the left player's picture comes.
+    _roleLabel->run(sequence(fadeOut(kPlayersFade), delay(kPlayersStay), fadeIn(kPlayersFade)));
     presentPlayer(kLeftPlayer, {kSideGap, opening.getBlueBanner().top() + kBannerGap});
     presentPlayer(kRightPlayer, {screenWidth() - kSideGap, opening.getRedBanner().y - kBannerGap});
 }
@@ -106,7 +112,7 @@ void GameVersusMultiplayer::presentPlayer(int side, Vec2 corner) {
 
     for (Node* piece : std::array<Node*, 2>{picture, name}) {
         addChild(piece, Depth::Players)->setOpacity(kTransparent);
-        piece->run(sequence(fadeIn(0.2f), delay(3.5f), fadeOut(0.2f), removeSelf()));
+        piece->run(sequence(fadeIn(kPlayersFade), delay(kPlayersStay), fadeOut(kPlayersFade), removeSelf()));
     }
 }
 

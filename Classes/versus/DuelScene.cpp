@@ -95,8 +95,8 @@ void DuelScene::prepareFight() {
         _comboTags.push_back(addChild(tag, DuelDepth::ComboTags));
     }
     if (_setup.isBetweenDevices()) {
-        auto* role = BitmapLabel::create(_setup.mode == DuelSetup::Mode::Host ? "HOST" : "GUEST", "combo_simple.fnt");
-        addChild(role, DuelDepth::RoleLabel)->place(anchor::kLeft, {0, screenHeight() - 15});
+        _roleLabel = BitmapLabel::create(_setup.mode == DuelSetup::Mode::Host ? "HOST" : "GUEST", "combo_simple.fnt");
+        addChild(_roleLabel, DuelDepth::RoleLabel)->place(anchor::kLeft, {0, screenHeight() - 15});
     }
     _opening = addChild(DuelOpening::create(), DuelDepth::Opening);
 }

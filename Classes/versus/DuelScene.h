@@ -104,6 +104,7 @@ protected:
     DuelControls _controls;
     DuelTip _tip{*this};
     std::optional<DuelTutorial> _tutorial;
+    Node* _roleLabel = nullptr; ///< HOST or GUEST, between devices.
 
 private:
     enum class Phase { Opening, Fighting, Fallen };

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "Classes/adventure/CCBoxContent.h"
+#include "Classes/core/CCSharedProfile.h"
+#include "Classes/core/ServiceAddresses.h"
+#include "Classes/online/MultiplayerNetwork.h"
+#include "Classes/ui/CCLifeControl.h"
+#include "Classes/versus/DuelScene.h"
+#include "Classes/versus/VersusAvatar.h"
+#include "engine/Engine.h"
+#include "engine/scene/Notifications.h"
+#include "tests/support/GameFixture.h"
+#include "tools/server/LocalServer.h"
+#include "tools/server/SocketService.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+/// Ada's game, logged in over a real socket whose other end is the test. Bea is her rival and Cy a bystander. No game
+/// time passes while frames travel, so nothing depends on how long they take.
+class DuelWireFixture : public GameFixture, private SocketService {
+protected:
+    using Effect = PlayerInterface::EngineEffect;
+    using Mode = DuelSetup::Mode;
+
+    void SetUp() override {
+        GameFixture::SetUp();
+        emptyStage();
+        const auto profile = CCProfile::create("Ada");
+        profile->setVersusTipOption(CCProfile::Status::Done);
+        CCSharedProfile::setSessionProfile(profile);
+
+        ServiceAddresses::current().socket = _server->socketUrl("/multiplayer");
+        client().connect("token");
+        exchangeUntil([this] { return !_frames.empty(); });
+        say(protocol::Welcome{"Ada", "", {{contactOf("Bea"), "Bea"}, {contactOf("Cy"), "Cy"}}});
+        heard();
+    }
+
+    static MultiplayerNetwork& client() { return *MultiplayerNetwork::getInstance(); }
+    static FacebookFriend* bea() { return client().getFriend(0); }
+    static protocol::Contact contactOf(const std::string& name) { return {"session-" + name, {{}, name}}; }
+
+    // The wire
+
+    /// Returns once the game has dealt with it: it is followed by news of Cy, who must not disturb any duel.
+    void sayText(const std::string& frame) {
+        bool arrived = false;
+        const engine::Handle watch =
+            engine::notifications().observe(this, notification::kFriendChanged,
+                                            [&](const std::any& index) { arrived = std::any_cast<int>(index) == 1; });
+        _peer->send(frame);
+        _peer->send(protocol::writeReport(protocol::PresenceNews{contactOf("Cy")}));
+        exchangeUntil([&] { return arrived; });
+    }
+    void say(const protocol::Report& report) { sayText(protocol::writeReport(report)); }
+
+    /// Every frame that the game has sent since the last time.
+    std::vector<std::string> heard() {
+        client().send(std::string("over"));
+        exchangeUntil([this] { return !_frames.empty() && _frames.back() == "over"; });
+        if (!_frames.empty()) _frames.pop_back();
+        return std::exchange(_frames, {});
+    }
+
+    void hangUp() {
+        _peer->close();
+        exchangeUntil([] { return !MultiplayerNetwork::isConnected(); });
+    }
+
+    // The duel
+
+    /// The scripted player would keep to the real clock while a socket is open.
+    static void pass(float seconds) {
+        for (float left = seconds; left > 0; left -= engine::kStepSeconds) engine::Engine::current().step();
+    }
+    static std::shared_ptr<Ficha> fighter(Ficha::AvatarType type, int life) {
+        const auto sheet = Ficha::create(type, false);
+        sheet->generate(1);
+        sheet->setLifePoints(life);
+        return sheet;
+    }
+    void enter(engine::Scene* scene) {
+        engine::director().pushScene(scene);
+        pass(0.1f);
+        duel = sights::node<DuelScene>();
+    }
+    int lifeOf(int side) const { return duel->getFighters().getGlass(side)->getActualLife(); }
+
+    /// All of the duel that a message could change.
+    std::string state() const {
+        std::string text = fmt::format("fighting {}", duel->isFighting());
+        for (int side = 0; side < kPlayerCount; ++side) {
+            const VersusAvatar& fighter = *duel->getFighters().get(side);
+            text += fmt::format(", life {} shield {} status {} attack {} dead {}", lifeOf(side), fighter.isShielded(),
+                                static_cast<int>(fighter.getStatus()), fighter.getExtraAttack(), fighter.isDead());
+        }
+        for (const PhysicsBox* box : duel->getPit().getBoxes()) {
+            text += fmt::format(", box {} status {}", box->getId(), static_cast<int>(box->getStatus()));
+        }
+        return text;
+    }
+
+    DuelScene* duel = nullptr;
+
+private:
+    void onConnect(SocketPeer& peer) override { _peer = &peer; }
+    void onMessage(SocketPeer&, const std::string& text) override { _frames.push_back(text); }
+
+    void exchangeUntil(const std::function<bool()>& condition) {
+        for (int turn = 0; turn < 20'000 && !condition(); ++turn) {
+            _server->serve();
+            engine::network().poll();
+        }
+        ASSERT_TRUE(condition());
+    }
+
+    SocketPeer* _peer = nullptr;
+    std::vector<std::string> _frames;
+    std::unique_ptr<LocalServer> _server = LocalServer::open({.sockets = {{"/multiplayer", this}}});
+};
