@@ -4,6 +4,7 @@
 #include "Classes/frontend/PresentationScene.h"
 #include "Classes/frontend/RestScene.h"
 #include "Classes/map/MapPoint.h"
+#include "Classes/map/MapScene.h"
 #include "Classes/map/MapWalker.h"
 #include "Classes/versus/DuelScene.h"
 #include "tests/support/GameFixture.h"
@@ -84,6 +85,15 @@ TEST_F(CastleMapTest, TheBackKeySavesThePlaceAndReturnsToTheTitle) {
     ASSERT_TRUE(run("back\nwait 0.1"));
     EXPECT_NE(sights::node<PresentationScene>(), nullptr);
     EXPECT_TRUE(stored()->isInCastleMap());
+}
+
+TEST_F(CastleMapTest, TheDrawbridgeLeadsBackToTheWorldMap) {
+    enter(2);
+    ASSERT_TRUE(run("tap 22 72\nwait 1.6"));
+    ASSERT_NE(sights::node<CastleMap>(), nullptr);
+    ASSERT_TRUE(run("tap 22 72\nwait 1"));
+    EXPECT_NE(sights::node<MapScene>(), nullptr);
+    EXPECT_FALSE(profile().isInCastleMap());
 }
 
 TEST_F(CastleMapTest, APurchaseIsCreditedOnceAndARefundTakenOnTheNextVisit) {
