@@ -5,6 +5,7 @@
 #include "Classes/core/SoundUtils.h"
 #include "Classes/core/Text.h"
 #include "Classes/frontend/Sleeper.h"
+#include "Classes/ui/Buttons.h"
 #include "Classes/ui/CCCoinControl.h"
 #include "Classes/ui/Labels.h"
 #include "engine/action/Actions.h"
@@ -76,8 +77,7 @@ void RestScene::addEditor() {
 void RestScene::addWaysBack() {
     addChild(SpriteButton::create(kMapCommand, "icono_ir_mapa.png", this), Z::WaysBack)
         ->setPosition({getWidth() - 25, static_cast<float>(StaticUtils::getTopEdge() - 25)});
-    Node* back = addChild(SphereButton::create(SphereButton::SphereCommand::Back, this), Z::WaysBack);
-    back->setPosition({getWidth() - back->getWidth() / 2 - 5, back->getHeight() / 2 + 5});
+    addChild(buttons::backInCorner(this), Z::WaysBack);
 }
 
 void RestScene::levelUpSignal() {

@@ -1,4 +1,5 @@
 #include "Classes/core/CCSharedProfile.h"
+#include "Classes/frontend/CoinMarket.h"
 #include "Classes/frontend/FramedIcon.h"
 #include "Classes/frontend/RestScene.h"
 #include "Classes/frontend/SpellsTab.h"
@@ -395,12 +396,26 @@ TEST_F(RestingAreaTest, EveryWayBackClosesWhatIsOpenBeforeItLeaves) {
             goBack();
             player.wait(1);
             ASSERT_TRUE(sights::node<RestScene>());
-            EXPECT_FALSE(editor().hasPanel() || tipCount() > 0 || sights::node<CCCoinControl>()->coinMarketShowed());
+            EXPECT_FALSE(editor().hasPanel() || tipCount() > 0);
         }
         goBack();
         player.wait(1);
         EXPECT_EQ(director().getSceneCount(), 1);
     }
+}
+
+TEST_F(RestingAreaTest, BackClosesTheCoinMarketAndNotTheAreaBeneathIt) {
+    enter(0);
+    for (const bool byKey : {true, false}) {
+        ASSERT_TRUE(tap({"icono_monedas.png"}));
+        player.wait(1);
+        ASSERT_TRUE(sights::node<CoinMarket>());
+        byKey ? player.back() : player.tap(sights::findFrame("icono_volver.png")->bounds.centre());
+        player.wait(1);
+        EXPECT_FALSE(sights::node<CoinMarket>());
+        ASSERT_TRUE(sights::node<RestScene>());
+    }
+    leave();
 }
 
 } // namespace
