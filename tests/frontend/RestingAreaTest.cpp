@@ -3,6 +3,8 @@
 #include "Classes/frontend/FramedIcon.h"
 #include "Classes/frontend/RestScene.h"
 #include "Classes/frontend/SpellsTab.h"
+#include "Classes/map/CastleMap.h"
+#include "Classes/map/MapScene.h"
 #include "Classes/ui/CCCoinControl.h"
 #include "Classes/ui/CCTipWindow.h"
 #include "engine/input/Input.h"
@@ -416,6 +418,19 @@ TEST_F(RestingAreaTest, BackClosesTheCoinMarketAndNotTheAreaBeneathIt) {
         ASSERT_TRUE(sights::node<RestScene>());
     }
     leave();
+}
+
+TEST_F(RestingAreaTest, UnlessItWasPushedItLeadsToTheMapThatThePlayerIsOn) {
+    for (const bool inCastle : {false, true}) {
+        director().replaceScene(RestScene::scene(1, inCastle, false));
+        player.step();
+        // The round button reports late, when the key has begun the leaving already.
+        ASSERT_TRUE(tap({"icono_volver.png"}));
+        player.back();
+        player.wait(2);
+        EXPECT_EQ(sights::node<CastleMap>() != nullptr, inCastle);
+        EXPECT_EQ(sights::node<MapScene>() != nullptr, !inCastle);
+    }
 }
 
 } // namespace
