@@ -6,6 +6,7 @@
 #include "Classes/frontend/PresentationScene.h"
 #include "Classes/tester/TesterScene.h"
 #include "Classes/ui/SoundSwitches.h"
+#include "Classes/online/VersusSelector2.h"
 #include "Classes/versus/CCGameVersusGUI.h"
 #include "Classes/versus/CCVersusSelector.h"
 #include "engine/scene/Director.h"
@@ -68,6 +69,7 @@ constexpr Screen kScreens[] = {
     {"shop", "map", 0, [](Arguments) { return routes::shop(); }},
 
     // lobby
+    {"lobby", "title", 0, [](Arguments) { return VersusSelector2::scene(0); }},
 
     // tester
     {"tester", "", 0, [](Arguments) { return TesterScene::scene(); }},

@@ -1,0 +1,299 @@
+#include "Classes/online/MultiplayerRoom.h"
+
+#include "Classes/core/Text.h"
+#include "Classes/frontend/ShopLayer.h"
+#include "Classes/online/GameVersusMultiplayer.h"
+#include "Classes/online/MultiplayerNetwork.h"
+#include "Classes/online/RoomSeat.h"
+#include "Classes/ui/Buttons.h"
+#include "Classes/ui/Labels.h"
+#include "Classes/ui/PopUpDialog.h"
+#include "Classes/versus/MovingTiles.h"
+#include "Classes/versus/SpellBadges.h"
+#include "Classes/versus/VersusProfile.h"
+#include "engine/action/Actions.h"
+#include "engine/graphics/Pictures.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Notifications.h"
+#include "engine/text/BitmapLabel.h"
+
+#include <algorithm>
+
+using namespace engine;
+using protocol::RoomCode;
+
+namespace {
+
+enum class Command { Select = 1, ViewCharacter = 2, Ready = 3, Shop = 4, ChangeMore = 5, Close = 10 };
+enum class Tag { Fade = 2, Sheet = 11, Finger = 12, GameClosed = 13 };
+enum class Depth { Backdrop = -1, StatusLine = 1, Finger = 4, GameClosed = 30, Sheet = 40 };
+
+struct Sentence {
+    RoomCode code;
+    const char* text;
+};
+
+constexpr Sentence kSentences[] = {
+    {RoomCode::Entered, translatable("%s have just entered...")},
+    {RoomCode::Selecting, translatable("%s is selecting character...")},
+    {RoomCode::AtShop, translatable("%s is at the shop...")},
+    {RoomCode::ViewingCharacter, translatable("%s is at viewing character area...")},
+    {RoomCode::Buying, translatable("%s is buying some stuff...")},
+    {RoomCode::Upgrading, translatable("%s is upgrading the character...")},
+    {RoomCode::Ready, translatable("%s is ready and waiting for you...")},
+    {RoomCode::GettingReady, translatable("%s is getting ready...")},
+    {RoomCode::CharacterChosen, translatable("%s has choose a character...")},
+    {RoomCode::NoLongerReady, translatable("%s is getting ready...")},
+};
+
+constexpr std::size_t kNameLength = 14;
+constexpr float kStatusWidth = 250;
+constexpr float kButtonGap = 4;
+constexpr float kReadyWidth = 140;
+constexpr float kFadeSeconds = 0.4f;
+
+/// A button works only once it is fully opaque, so fading is also how these are switched on and off.
+void fade(std::initializer_list<SpriteButton*> buttons, bool in) {
+    for (SpriteButton* button : buttons) {
+        button->stopActionByTag(Tag::Fade);
+        button->run(in ? fadeIn(kFadeSeconds) : fadeOut(kFadeSeconds), Tag::Fade);
+    }
+}
+
+} // namespace
+
+Scene* MultiplayerRoom::scene(bool first, int mapId, FacebookFriend* opponent) {
+    return Scene::with(create(first, mapId, opponent));
+}
+
+MultiplayerRoom::MultiplayerRoom(bool first, int mapId, FacebookFriend* opponent)
+    : _sheets(pictures().loadSheets({"versus_selector_v2.plist", "spells_icons.plist", "portraits.plist"})),
+      _ownPlayer(first ? kLeftPlayer : kRightPlayer),
+      _mapId(mapId),
+      _opponent(opponent),
+      _touches(listenToTouches({.began = [this](const Touch& touch) { return touchBegan(touch); }})),
+      _keys(listenToBackKey([this] { myKeyBackClicked(); })) {
+    addChild(MovingTiles::create(first ? MovingTiles::kBlue : MovingTiles::kCrimson), Depth::Backdrop);
+    addSeats();
+    addChoiceButtons();
+    addStatusLine();
+    addChild(SphereButton::create(SphereButton::SphereCommand::Back, this))->setPosition({getWidth() - 30, 30});
+    scheduleFinger();
+
+    MultiplayerNetwork::getInstance()->setRoomOpponent(opponent);
+    _codes = notifications().observe(this, notification::kOpponentInforms, [this](const std::any& code) {
+        playerActionInform(std::any_cast<RoomCode>(code));
+    });
+    _characters = notifications().observe(this, notification::kOpponentChose, [this](const std::any& sheet) {
+        opponentSeat().showCharacter(std::any_cast<std::shared_ptr<Ficha>>(sheet));
+    });
+}
+
+void MultiplayerRoom::onEnter() {
+    if (_isDuelDue) after(0, [this] { startDuel(); });
+}
+
+// Building
+
+void MultiplayerRoom::addSeats() {
+    BitmapLabel* title = addChild(BitmapLabel::create(translate("MULTIPLAYER GAME"), "ventanas.fnt"));
+    title->setScale(0.95f);
+    title->setPosition({getWidth() / 2, getHeight() - title->getHeight() / 2});
+
+    const float tops[] = {getHeight() - title->getHeight() - 2, getHeight() / 2};
+    for (const int player : {kLeftPlayer, kRightPlayer}) {
+        FacebookFriend* account = player == _ownPlayer ? MultiplayerNetwork::getInstance()->getMyProfile() : _opponent.get();
+        _seats[player] = addChild(RoomSeat::create(player, account, tops[player]));
+    }
+}
+
+void MultiplayerRoom::addChoiceButtons() {
+    _selectButton = addChild(buttons::brown(Command::Select, translate("SELECT"), this));
+    _shopButton = addChild(buttons::brown(Command::Shop, translate("GO TO SHOP"), this));
+    _shopButton->setOpacity(kTransparent);
+
+    const Node& card = ownSeat().getCard();
+    const float width = std::max(_selectButton->getWidth(), _shopButton->getWidth());
+    const float x = std::clamp(card.getX(), width / 2 + kButtonGap, getWidth() - width / 2 - kButtonGap);
+    float top = card.getBoundingBox().y - kButtonGap;
+    for (SpriteButton* button : {_selectButton, _shopButton}) {
+        button->setWidth(width);
+        button->setPosition({x, top - button->getHeight() / 2});
+        top -= button->getHeight() + kButtonGap;
+    }
+}
+
+void MultiplayerRoom::addCharacterButtons() {
+    const Node& name = *ownSeat().getCharacterName();
+    _readyButton = addChild(buttons::blue(Command::Ready, translate("I'M READY"), this));
+    _readyButton->setWidth(std::max(_readyButton->getWidth(), kReadyWidth));
+    _readyButton->setPosition({getWidth() / 2, name.getY() - name.getHeight() / 2 - 6});
+
+    const SpellBadges& badges = *ownSeat().getBadges();
+    _viewButton = addChild(buttons::brown(Command::ViewCharacter, translate("VIEW CHARACTER"), this));
+    _viewButton->setPosition(
+        {getWidth() / 2, badges.getY() + (badges.getBadgeHeight() + _viewButton->getHeight()) / 2 + kButtonGap});
+    for (SpriteButton* button : {_readyButton, _viewButton}) button->setOpacity(kTransparent);
+}
+
+/// It lies at the foot of the opponent's half.
+void MultiplayerRoom::addStatusLine() {
+    _statusLine = addChild(labels::shadowed("", 16, StaticUtils::restTextFontNameForLabel()), Depth::StatusLine);
+    showSentence(RoomCode::Entered);
+    _statusLine->setPosition({getWidth() / 2, _statusLine->getHeight() / 2 + (isHost() ? 20 : getHeight() / 2 + 10)});
+}
+
+// The player
+
+bool MultiplayerRoom::touchBegan(const Touch& touch) {
+    if (const SpellBadges* badges = ownSeat().getBadges(); badges && badges->isTouched(touch)) {
+        doAction(_viewButton);
+        if (auto* panel = getChildByTag<VersusProfile>(Tag::Sheet)) panel->setSpellBadgeSelector();
+        return true;
+    }
+    if (!ownSeat().getCard().contains(touch.location)) return false;
+    doAction(_selectButton);
+    return true;
+}
+
+void MultiplayerRoom::doAction(SpriteButton* button) {
+    if (button->getOpacity() != kOpaque || _isOver) return;
+    removeChildByTag(Tag::Finger);
+    switch (button->getCommandId().as<Command>()) {
+        case Command::Select:
+            inform(RoomCode::Selecting);
+            return director().pushScene(CCVersusSelector::scene(0, nullptr, this));
+        case Command::ViewCharacter: return viewCharacter();
+        case Command::Ready: return declareReady();
+        case Command::Shop:
+            inform(RoomCode::AtShop);
+            return director().pushScene(ShopLayer::scene(this));
+        case Command::ChangeMore:
+            inform(RoomCode::NoLongerReady);
+            return showReady(false);
+        case Command::Close: return after(0.018f, [this] { myKeyBackClicked(); });
+    }
+}
+
+void MultiplayerRoom::fichaSelected(const std::shared_ptr<Ficha>& sheet) {
+    ownSeat().showCharacter(sheet);
+    if (!_readyButton) addCharacterButtons();
+    fade({_viewButton, _shopButton, _readyButton}, true);
+    sendCharacter();
+}
+
+void MultiplayerRoom::fichaSelectionEnds() {
+    inform(RoomCode::CharacterChosen);
+    scheduleFinger();
+}
+
+void MultiplayerRoom::viewCharacter() {
+    inform(RoomCode::ViewingCharacter);
+    addChild(VersusProfile::create(ownSeat().getSheet(), ownSeat().getBadges(), nullptr), Depth::Sheet, Tag::Sheet);
+}
+
+/// The character may have been trained since it was chosen, and both devices must fight with the same one.
+void MultiplayerRoom::declareReady() {
+    if (protocol::writeRequest(protocol::CharacterChoice{{}, ownSeat().getSheet()}) != _sentCharacter) sendCharacter();
+    inform(RoomCode::Ready);
+    if (_lastOpponentCode == RoomCode::Ready && hasBothCharacters()) {
+        startDuel();
+        inform(RoomCode::DuelStarts);
+    }
+    showReady(true);
+}
+
+void MultiplayerRoom::showReady(bool ready) {
+    ownSeat().setReady(ready);
+    fade({_viewButton, _shopButton, _selectButton}, !ready);
+    const Vec2 centre = _readyButton->getCentrePosition();
+    _readyButton->setCommandId(ready ? Command::ChangeMore : Command::Ready);
+    buttons::setCaption(_readyButton, ready ? translate("CHANGE MORE THINGS") : translate("I'M READY"));
+    _readyButton->setPosition(centre);
+}
+
+void MultiplayerRoom::inform(RoomCode code) {
+    MultiplayerNetwork::getInstance()->sendPlayerInform(code, *_opponent);
+}
+
+void MultiplayerRoom::sendCharacter() {
+    _sentCharacter = protocol::writeRequest(protocol::CharacterChoice{{}, ownSeat().getSheet()});
+    MultiplayerNetwork::getInstance()->sendPlayerSelection(ownSeat().getSheet(), *_opponent);
+}
+
+void MultiplayerRoom::myKeyBackClicked() {
+    if (_isOver || director().isChangingScene()) return;
+    _isOver = true;
+    inform(RoomCode::Left);
+    director().popScene();
+}
+
+// The opponent
+
+void MultiplayerRoom::playerActionInform(RoomCode code) {
+    if (_isOver || (code == RoomCode::DuelStarts && !hasBothCharacters())) return;
+    _lastOpponentCode = code;
+    showSentence(code);
+    switch (code) {
+        case RoomCode::Left: return showOpponentGone();
+        case RoomCode::Ready: return opponentSeat().setReady(true);
+        case RoomCode::NoLongerReady: return opponentSeat().setReady(false);
+        case RoomCode::DuelStarts:
+            _readyButton->stopActionByTag(Tag::Fade);
+            _readyButton->setOpacity(kTransparent);
+            _isDuelDue = true;
+            if (isRunning() && !director().isChangingScene()) startDuel();
+            return;
+        default: return;
+    }
+}
+
+void MultiplayerRoom::showSentence(RoomCode code) {
+    const auto* sentence = std::ranges::find(kSentences, code, &Sentence::code);
+    if (sentence == std::end(kSentences)) return;
+    _statusLine->setFontSize(16);
+    _statusLine->setString(format(translate(sentence->text), _opponent->getNombre(kNameLength)));
+    _statusLine->shrinkToFit({kStatusWidth, 0});
+}
+
+void MultiplayerRoom::showOpponentGone() {
+    _isDuelDue = false;
+    if (getChildByTag(Tag::GameClosed)) return;
+    const std::string text =
+        format(translate("%s has gone, the game will be closed."), _opponent->getNombre(kNameLength));
+    addChild(PopUpDialog::create(translate("GAME CLOSED"), text, Command::Close, this), Depth::GameClosed,
+             Tag::GameClosed);
+}
+
+bool MultiplayerRoom::hasBothCharacters() const {
+    return ownSeat().getSheet() && opponentSeat().getSheet();
+}
+
+void MultiplayerRoom::startDuel() {
+    if (std::exchange(_isOver, true)) return;
+    const auto mode = isHost() ? DuelSetup::Mode::Host : DuelSetup::Mode::Guest;
+    director().replaceScene(GameVersusMultiplayer::sceneMultiplayer(
+        0, _seats[kLeftPlayer]->getSheet(), _seats[kRightPlayer]->getSheet(), mode, _opponent, _mapId));
+}
+
+// The pointing finger
+
+void MultiplayerRoom::scheduleFinger() {
+    after(1.5f, [this] { startTutorialFinger(); });
+}
+
+/// It taps the next button to press three times over, and then stays, unseen, until some button is pressed.
+void MultiplayerRoom::startTutorialFinger() {
+    if (getChildByTag(Tag::Finger) || (_readyButton && _readyButton->getCommandId() == Command::ChangeMore)) return;
+    constexpr Vec2 kApproach{-60, 60};
+    const SpriteButton& target = _readyButton ? *_readyButton : *_selectButton;
+    Sprite* finger = addChild(Sprite::create("dedo_0.png", target.getCentrePosition() - kApproach - Vec2{0, 4}),
+                              Depth::Finger, Tag::Finger);
+    finger->setOpacity(kTransparent);
+
+    const Action tap = animate(StaticUtils::createAnimation("dedo_%d.png", 0.2f));
+    const Action point = sequence(together(fadeIn(0.1f), moveBy(0.5f, kApproach)), repeat(3, tap),
+                                  together(tap.reversed(), fadeOut(0.1f)), moveBy(0.001f, kApproach * -1));
+    finger->run(sequence(delay(3), repeat(3, point)));
+}
