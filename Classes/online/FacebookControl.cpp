@@ -86,12 +86,8 @@ void FacebookControl::listenNotifications() {
 
 void FacebookControl::doAction(SpriteButton* button) {
     switch (button->getCommandId().as<Command>()) {
-        case Command::Login:
-            CrossPlatformFacebook::login();
-            return setStatus(State::Connecting);
-        case Command::Logout:
-            CrossPlatformFacebook::logout();
-            return setStatus(State::Login);
+        case Command::Login: CrossPlatformFacebook::login(); return setStatus(State::Connecting);
+        case Command::Logout: CrossPlatformFacebook::logout(); return setStatus(State::Login);
         case Command::InviteFriends: return CrossPlatformFacebook::sendInvitations();
         case Command::Back: return _host.myKeyBackClicked();
         case Command::ErrorRead: return;
@@ -139,7 +135,8 @@ void FacebookControl::profileReceived(FacebookFriend* own) {
     _content->addChild(labels::paragraph(translate("Friends with Quillmoor:"), 15, getWidth() - 2 * kMargin))
         ->place(anchor::kTop, {getWidth() / 2, kHeight - 54});
 
-    SpriteButton* invite = _content->addChild(buttons::blue(Command::InviteFriends, translate("INVITE NEW FRIENDS"), this));
+    SpriteButton* invite =
+        _content->addChild(buttons::blue(Command::InviteFriends, translate("INVITE NEW FRIENDS"), this));
     invite->setPosition({getWidth() / 2, invite->getHeight() / 2 + 10});
     _friends = _content->addChild(FriendsTable::create([this](int index) { openInvitation(index); }));
     _friends->setPosition({(getWidth() - _friends->getWidth()) / 2, invite->getY() + invite->getHeight() + 6});
@@ -158,9 +155,9 @@ void FacebookControl::addOwnAccount(FacebookFriend& own, const SpriteButton& log
 }
 
 void FacebookControl::error() {
-    getParent()->addChild(PopUpDialog::create("LOGIN ERROR", "Ocurrió un error al intentar conectar.",
-                                              Command::ErrorRead, nullptr, true),
-                          kErrorDepth);
+    getParent()->addChild(
+        PopUpDialog::create("LOGIN ERROR", "Ocurrió un error al intentar conectar.", Command::ErrorRead, nullptr, true),
+        kErrorDepth);
     setStatus(State::Login);
 }
 

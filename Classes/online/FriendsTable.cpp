@@ -25,7 +25,8 @@ Label* addLine(Node& row, std::string_view text, float size, Vec2 start) {
 } // namespace
 
 FriendsTable::FriendsTable(Callback onTouched)
-    : _onTouched(std::move(onTouched)), _table(addChild(make<TableView>(static_cast<TableSource&>(*this), kTableSize))) {
+    : _onTouched(std::move(onTouched)),
+      _table(addChild(make<TableView>(static_cast<TableSource&>(*this), kTableSize))) {
     setContentSize(kTableSize);
 }
 

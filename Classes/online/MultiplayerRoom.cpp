@@ -7,13 +7,13 @@
 #include "Classes/online/RoomSeat.h"
 #include "Classes/ui/Buttons.h"
 #include "Classes/ui/Labels.h"
+#include "Classes/ui/PointingFinger.h"
 #include "Classes/ui/PopUpDialog.h"
 #include "Classes/versus/MovingTiles.h"
 #include "Classes/versus/SpellBadges.h"
 #include "Classes/versus/VersusProfile.h"
 #include "engine/action/Actions.h"
 #include "engine/graphics/Pictures.h"
-#include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Notifications.h"
 #include "engine/text/BitmapLabel.h"
@@ -103,7 +103,8 @@ void MultiplayerRoom::addSeats() {
 
     const float tops[] = {getHeight() - title->getHeight() - 2, getHeight() / 2};
     for (const int player : {kLeftPlayer, kRightPlayer}) {
-        FacebookFriend* account = player == _ownPlayer ? MultiplayerNetwork::getInstance()->getMyProfile() : _opponent.get();
+        FacebookFriend* account =
+            player == _ownPlayer ? MultiplayerNetwork::getInstance()->getMyProfile() : _opponent.get();
         _seats[player] = addChild(RoomSeat::create(player, account, tops[player]));
     }
 }
@@ -166,12 +167,8 @@ void MultiplayerRoom::doAction(SpriteButton* button) {
             return director().pushScene(CCVersusSelector::scene(0, nullptr, this));
         case Command::ViewCharacter: return viewCharacter();
         case Command::Ready: return declareReady();
-        case Command::Shop:
-            inform(RoomCode::AtShop);
-            return director().pushScene(ShopLayer::scene(this));
-        case Command::ChangeMore:
-            inform(RoomCode::NoLongerReady);
-            return showReady(false);
+        case Command::Shop: inform(RoomCode::AtShop); return director().pushScene(ShopLayer::scene(this));
+        case Command::ChangeMore: inform(RoomCode::NoLongerReady); return showReady(false);
         case Command::Close: return after(0.018f, [this] { myKeyBackClicked(); });
     }
 }
@@ -283,17 +280,9 @@ void MultiplayerRoom::scheduleFinger() {
     after(1.5f, [this] { startTutorialFinger(); });
 }
 
-/// It taps the next button to press three times over, and then stays, unseen, until some button is pressed.
+/// It points at the next button to press.
 void MultiplayerRoom::startTutorialFinger() {
     if (getChildByTag(Tag::Finger) || (_readyButton && _readyButton->getCommandId() == Command::ChangeMore)) return;
-    constexpr Vec2 kApproach{-60, 60};
     const SpriteButton& target = _readyButton ? *_readyButton : *_selectButton;
-    Sprite* finger = addChild(Sprite::create("dedo_0.png", target.getCentrePosition() - kApproach - Vec2{0, 4}),
-                              Depth::Finger, Tag::Finger);
-    finger->setOpacity(kTransparent);
-
-    const Action tap = animate(StaticUtils::createAnimation("dedo_%d.png", 0.2f));
-    const Action point = sequence(together(fadeIn(0.1f), moveBy(0.5f, kApproach)), repeat(3, tap),
-                                  together(tap.reversed(), fadeOut(0.1f)), moveBy(0.001f, kApproach * -1));
-    finger->run(sequence(delay(3), repeat(3, point)));
+    addChild(makePointingFinger(target.getCentrePosition(), 3), Depth::Finger, Tag::Finger);
 }

@@ -54,7 +54,8 @@ void RoomSeat::addCard() {
 void RoomSeat::addAccountName(const FacebookFriend& account) {
     const float start = kMargin + _picture->getWidth() + 8;
     const float width = getWidth() - start - kMargin - _card->getWidth();
-    Label* name = addChild(labels::shadowed(account.getNombre(kNameLength), 18, StaticUtils::restTextFontNameForLabel()));
+    Label* name =
+        addChild(labels::shadowed(account.getNombre(kNameLength), 18, StaticUtils::restTextFontNameForLabel()));
     name->shrinkToFit({width - 4, 0});
     name->place(_isHost ? anchor::kTopLeft : anchor::kTopRight,
                 {fromOwnSide(start), _picture->getY() + _picture->getHeight() / 2 - 2});
@@ -79,7 +80,8 @@ void RoomSeat::replaceFigure() {
     fadeAway(_figure);
     const auto side = _isHost ? Fighter::AvatarPosition::Left : Fighter::AvatarPosition::Right;
     _figure = addChild(VersusAvatar::create(kRightPlayer, _sheet, side, nullptr));
-    _figure->setPosition({fromOwnSide(_figure->getWidth() / 2 + 10), _picture->getY() - accountPicture::kSide / 2 - 30});
+    _figure->setPosition(
+        {fromOwnSide(_figure->getWidth() / 2 + 10), _picture->getY() - accountPicture::kSide / 2 - 30});
 }
 
 void RoomSeat::replaceCharacterName() {

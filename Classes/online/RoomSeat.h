@@ -46,7 +46,7 @@ private:
 
     bool _isHost;
     engine::Sprite* _picture = nullptr;
-    engine::Sprite* _card = nullptr;
+    Node* _card = nullptr;
     engine::Sprite* _portrait = nullptr;
 
     std::shared_ptr<Ficha> _sheet;

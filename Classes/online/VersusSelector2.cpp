@@ -86,8 +86,6 @@ void VersusSelector2::myKeyBackClicked() {
     switch (_page) {
         case Page::Choice: return director().popScene();
         case Page::InvitationAccepted: return showPage(Page::Friends);
-        case Page::Friends:
-            showPage(Page::Choice);
-            return MultiplayerNetwork::staticFree();
+        case Page::Friends: showPage(Page::Choice); return MultiplayerNetwork::staticFree();
     }
 }

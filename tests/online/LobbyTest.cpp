@@ -1,0 +1,194 @@
+#include "Classes/core/CCSharedProfile.h"
+#include "Classes/core/NotificationNames.h"
+#include "Classes/frontend/ShopLayer.h"
+#include "Classes/online/GameVersusMultiplayer.h"
+#include "Classes/online/MultiplayerNetwork.h"
+#include "Classes/online/MultiplayerRoom.h"
+#include "Classes/online/VersusSelector2.h"
+#include "Classes/versus/VersusProfile.h"
+#include "engine/scene/Notifications.h"
+#include "tests/support/OnlineFixture.h"
+
+using namespace engine;
+using namespace protocol;
+
+namespace {
+
+/// Ann plays the game, and her friend Bob is a bare socket.
+class LobbyTest : public OnlineFixture {
+protected:
+    void meetBob() {
+        ASSERT_TRUE(logIn());
+        bob.emplace(socketUrl(), "Bob");
+        const Welcome welcome = await<Welcome>(*bob);
+        ASSERT_EQ(welcome.friends.size(), 1u);
+        ann = welcome.friends.front().contact;
+        ASSERT_TRUE(did(player.untilText("Bob")));
+    }
+
+    void enterRoomAsGuest() {
+        ASSERT_NO_FATAL_FAILURE(meetBob());
+        bob->send(Invitation{ann});
+        ASSERT_TRUE(run("until \"Bob wants to play\"\ntap \"OK\"\nuntil \"Bob have just entered...\""));
+    }
+
+    void chooseHero() {
+        ASSERT_TRUE(run(R"(
+            tap "SELECT"
+            until "SELECT CHARACTER"
+            tap frame selector_reradu.png
+            wait 0.3
+            tap frame icono_go.png
+            until "I'M READY"
+            wait 0.5
+        )"));
+    }
+
+    void bobChooses() { bob->send(CharacterChoice{ann, starter(Ficha::AvatarType::Muddy)}); }
+    void bobSays(RoomCode code) { bob->send(RoomNews{ann.sessionId, code}); }
+    RoomCode bobHears() { return await<RoomNews>(*bob).code; }
+
+    template <class Screen>
+    testing::AssertionResult reaches() {
+        return did(player.until([] { return sights::node<Screen>() != nullptr; }));
+    }
+
+    std::optional<BarePlayer> bob;
+    Contact ann;
+};
+
+TEST_F(LobbyTest, ALoginThatIsDeclinedOrFailsAsksAgain) {
+    ASSERT_TRUE(run("open lobby\ntap \"MULTIPLAYER\"\ntap \"FB LOGIN\"\nwait 1.6"));
+    EXPECT_TRUE(shows("Connecting..."));
+    player.wait(0.5f);
+    EXPECT_FALSE(shows("Connecting."));
+    ASSERT_TRUE(run("tap \"NOT NOW\"\nuntil \"FB LOGIN\""));
+
+    notifications().post(notification::kLoginFailed, std::string("no network"));
+    EXPECT_TRUE(shows("LOGIN ERROR"));
+    EXPECT_FALSE(MultiplayerNetwork::isConnected());
+}
+
+TEST_F(LobbyTest, BackWalksThroughThePagesAndHangsUp) {
+    ASSERT_NO_FATAL_FAILURE(meetBob());
+    notifications().post(notification::kInvitationAccepted, 0);
+    EXPECT_FALSE(shows("Bob"));
+    player.back();
+    EXPECT_TRUE(shows("Bob")) << "the open client fills the new panel at once";
+
+    player.back();
+    EXPECT_TRUE(shows("PLAY ALONE"));
+    EXPECT_EQ(await<PresenceNews>(*bob).presence, Presence::Disconnected);
+
+    ASSERT_TRUE(run("tap \"MULTIPLAYER\"\nuntil \"Bob\"\ntap \"LOGOUT\"\nuntil \"FB LOGIN\""));
+    EXPECT_FALSE(MultiplayerNetwork::isConnected());
+    ASSERT_TRUE(
+        run("back\ntap \"PLAY ALONE\"\nuntil \"SELECT CHARACTER\"\nback\nuntil \"PLAY ALONE\"\nback\nwait 0.1"));
+    EXPECT_FALSE(sights::node<VersusSelector2>());
+}
+
+TEST_F(LobbyTest, RefusedInvitationsShowInTheFriendsRow) {
+    ASSERT_NO_FATAL_FAILURE(meetBob());
+    ASSERT_TRUE(run("tap \"Bob\"\nuntil \"invitation to play to Bob?\"\ntap \"OK\"\nuntil \"INVITATION SENT\""));
+    bob->send(InvitationAnswer{await<Invitation>(*bob).contact, false});
+    ASSERT_TRUE(did(player.untilText("CAN'T PLAY NOW")));
+
+    // The back key only puts the question off; a touch outside the window refuses.
+    bob->send(Invitation{ann});
+    ASSERT_TRUE(run("until \"Bob wants to play\"\nback\nwait 0.1\ntap \"WANTS TO PLAY WITH YOU\""));
+    ASSERT_TRUE(run("until \"Bob wants to play\"\ntap 5 5\nuntil \"INVITATION REJECTED BY YOU\""));
+    EXPECT_EQ(await<InvitationResult>(*bob).result, InvitationResult::kRefused);
+
+    bob->hangUp();
+    ASSERT_TRUE(did(player.untilText("Disconnected")));
+    EXPECT_FALSE(shows("INVITATION"));
+}
+
+TEST_F(LobbyTest, TheSecondToBeReadyStartsTheDuelWithTheCharacterAsItIsNow) {
+    ASSERT_NO_FATAL_FAILURE(meetBob());
+    ASSERT_TRUE(run("tap \"Bob\"\ntap \"OK\""));
+    bob->send(InvitationAnswer{await<Invitation>(*bob).contact, true});
+    EXPECT_EQ(await<RoomOpening>(*bob).playerId, kRightPlayer);
+    ASSERT_TRUE(reaches<MultiplayerRoom>());
+
+    ASSERT_NO_FATAL_FAILURE(chooseHero());
+    EXPECT_EQ(bobHears(), RoomCode::Selecting);
+    EXPECT_EQ(await<CharacterChoice>(*bob).sheet->getType(), Ficha::AvatarType::Reradu);
+    EXPECT_EQ(bobHears(), RoomCode::CharacterChosen);
+
+    // Somebody who has withdrawn no longer counts as ready.
+    bobChooses();
+    bobSays(RoomCode::Ready);
+    bobSays(RoomCode::NoLongerReady);
+    ASSERT_TRUE(run("until \"Bob is getting ready...\"\ntap \"I'M READY\""));
+    EXPECT_EQ(bobHears(), RoomCode::Ready);
+
+    // Two who are ready at once both wait, until one of them says so again.
+    bobSays(RoomCode::Ready);
+    ASSERT_TRUE(run("until \"Bob is ready and waiting\"\ntap \"CHANGE MORE THINGS\""));
+    EXPECT_EQ(bobHears(), RoomCode::NoLongerReady);
+    CCSharedProfile::getSessionProfile()->getActiveAvatar()->setLifePoints(123);
+    ASSERT_TRUE(did(player.tapText("I'M READY")));
+
+    const CharacterChoice trained = await<CharacterChoice>(*bob);
+    ASSERT_TRUE(trained.sheet);
+    EXPECT_EQ(trained.sheet->getLifePoints(), 123);
+    EXPECT_EQ(bobHears(), RoomCode::Ready);
+    EXPECT_EQ(bobHears(), RoomCode::DuelStarts);
+    EXPECT_TRUE(reaches<GameVersusMultiplayer>());
+}
+
+TEST_F(LobbyTest, TheOpponentsStartNeedsBothCharactersAndWaitsForTheShopToClose) {
+    ASSERT_NO_FATAL_FAILURE(enterRoomAsGuest());
+    bobChooses();
+    ASSERT_TRUE(did(player.untilText("MUDDY")));
+    notifications().post(notification::kOpponentInforms, RoomCode::DuelStarts);
+    player.wait(0.1f);
+    ASSERT_TRUE(sights::node<MultiplayerRoom>());
+
+    ASSERT_NO_FATAL_FAILURE(chooseHero());
+    ASSERT_TRUE(did(player.tapText("GO TO SHOP")));
+    ASSERT_TRUE(reaches<ShopLayer>());
+    notifications().post(notification::kOpponentInforms, RoomCode::DuelStarts);
+    player.wait(0.1f);
+    ASSERT_TRUE(sights::node<ShopLayer>());
+
+    director().popScene();
+    ASSERT_TRUE(reaches<GameVersusMultiplayer>());
+    director().popScene();
+    EXPECT_TRUE(reaches<VersusSelector2>()) << "the duel has taken the room's place";
+}
+
+TEST_F(LobbyTest, OwnBadgesOpenTheSheetUntilThePlayerIsReady) {
+    ASSERT_NO_FATAL_FAILURE(enterRoomAsGuest());
+    ASSERT_NO_FATAL_FAILURE(chooseHero());
+    ASSERT_TRUE(did(player.tapFrame("background_profile_list.png")));
+    ASSERT_TRUE(sights::node<VersusProfile>());
+
+    ASSERT_TRUE(run("back\nwait 0.1\ntap \"I'M READY\"\nwait 0.1\ntap frame background_profile_list.png"));
+    EXPECT_FALSE(sights::node<VersusProfile>());
+}
+
+TEST_F(LobbyTest, WhoeverLeavesTheRoomClosesItForTheOther) {
+    ASSERT_NO_FATAL_FAILURE(enterRoomAsGuest());
+    player.back();
+    EXPECT_EQ(bobHears(), RoomCode::Left);
+    ASSERT_TRUE(reaches<VersusSelector2>());
+
+    for (const bool losesConnection : {false, true}) {
+        bob->send(Invitation{ann});
+        ASSERT_TRUE(run("until \"Bob wants to play\"\ntap \"OK\"\nuntil \"MULTIPLAYER GAME\""));
+        losesConnection ? bob->hangUp() : bobSays(RoomCode::Left);
+        ASSERT_TRUE(run("until \"Bob has gone, the game will be closed.\"\ntap \"CLOSE\"\nuntil \"LOGOUT\""));
+        EXPECT_EQ(shows("Disconnected"), losesConnection);
+    }
+}
+
+TEST_F(LobbyTest, ALostServerLeavesTheListAsItIs) {
+    ASSERT_NO_FATAL_FAILURE(meetBob());
+    stopServer();
+    ASSERT_TRUE(did(player.until([] { return !MultiplayerNetwork::isConnected(); })));
+    EXPECT_TRUE(run("tap \"Bob\"\ntap \"OK\"\nuntil \"INVITATION SENT\""));
+}
+
+} // namespace
