@@ -1,12 +1,12 @@
 #include "Classes/map/MapGuide.h"
 
 #include "Classes/core/CCSharedProfile.h"
-#include "Classes/core/StaticUtils.h"
 #include "Classes/core/Text.h"
 #include "Classes/map/MapProgression.h"
 #include "Classes/map/MapWalker.h"
 #include "Classes/map/WorldMap.h"
 #include "Classes/ui/CCTipWindow.h"
+#include "Classes/ui/PointingFinger.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
 
@@ -34,9 +34,7 @@ Sprite* createFinger(Vec2 place) {
     Sprite* finger = Sprite::create("dedo_0.png", place - kFingerApproach);
     finger->setFlippedX(true);
     finger->setOpacity(kTransparent);
-    const Action tap = animate(StaticUtils::createAnimation("dedo_%d.png", 0.2f));
-    finger->run(forever(sequence(together(fadeIn(0.1f), moveBy(0.5f, kFingerApproach)), repeat(3, tap),
-                                 together(tap.reversed(), fadeOut(0.1f)), moveBy(0.001f, -kFingerApproach))));
+    finger->run(forever(pointingGesture(kFingerApproach)));
     return finger;
 }
 

@@ -1,0 +1,258 @@
+#include "Classes/adventure/GameLayer.h"
+#include "Classes/core/NotificationNames.h"
+#include "Classes/frontend/RestScene.h"
+#include "Classes/frontend/ShopLayer.h"
+#include "Classes/map/LockInformation.h"
+#include "Classes/ui/CCTipWindow.h"
+#include "Classes/ui/PopUpDialog.h"
+#include "Classes/versus/CCGameVersusGUI.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Notifications.h"
+#include "tests/support/MapFixture.h"
+
+using namespace engine;
+
+namespace {
+
+using Status = CCProfile::Status;
+
+constexpr int kLock = CCProfile::kLockSlot;
+constexpr const char* kSmallPack = "com.harbolin.quillmoor.5000.gold";
+
+class WorldMapTest : public MapFixture {
+protected:
+    /// Reads the tip to its end by tapping on the map.
+    void readTip() {
+        ASSERT_TRUE(reaches<CCTipWindow>());
+        for (int taps = 0; taps < 30 && sights::node<CCTipWindow>(); ++taps) {
+            player.tap({30, 100});
+            player.wait(1);
+        }
+        ASSERT_FALSE(sights::node<CCTipWindow>());
+    }
+};
+
+// The road
+
+TEST_F(WorldMapTest, AStoredIndexOffThePathIsBroughtOntoItAndTheWayHomeIsFree) {
+    enterAt(-3);
+    EXPECT_EQ(heroIndex(), 0);
+    enterAt(900);
+    EXPECT_EQ(heroIndex(), 55);
+
+    tapPoint(0, 1);
+    EXPECT_TRUE(reaches<GameLayer>(20));
+    EXPECT_EQ(profile().getLastPositionIndex(), 1);
+}
+
+TEST_F(WorldMapTest, OnlyEnoughStarsOpenALockOnEntry) {
+    for (const auto& [stars, lock] : {std::pair{1, PointType::LockClosed}, {2, PointType::LockOpened}}) {
+        profile().resetForPlayAgain();
+        passWorld(0, stars);
+        enterAt(4);
+        EXPECT_EQ(lockState(0), lock);
+        EXPECT_EQ(showsFrame("niebla_0.png"), lock == PointType::LockClosed);
+        EXPECT_EQ(state(1, 0), PointType::Next);
+        EXPECT_EQ(map().getPoint(1, 0)->getMarkData(), PointType::Next);
+    }
+}
+
+TEST_F(WorldMapTest, BlockedLevelsAndFarLocksLeadNowhere) {
+    enterAt(0);
+    for (const auto& [world, slot] : {std::pair{0, 2}, {1, kLock}, {8, 0}}) {
+        tapPoint(world, slot);
+        player.wait(2);
+        ASSERT_TRUE(sights::node<WorldMap>());
+        EXPECT_FALSE(sights::node<LockInformation>());
+        EXPECT_EQ(heroIndex(), 0);
+    }
+}
+
+TEST_F(WorldMapTest, AWalkOpensALockEarnedSinceAndMeetsItsMonster) {
+    passWorld(2, 3);
+    state(3, 0) = PointType::Next;
+    enterAt(11);
+    ASSERT_EQ(lockState(2), PointType::LockClosed);
+
+    tapPoint(3, 0);
+    ASSERT_TRUE(reaches<CCGameVersusGUI>());
+    EXPECT_EQ(lockState(2), PointType::LockOpened);
+
+    // The fight is given up, and the monster still bars the way.
+    director().popScene();
+    settle();
+    tapPoint(3, 0);
+    ASSERT_TRUE(reaches<CCGameVersusGUI>());
+    EXPECT_EQ(profile().getLastPositionIndex(), 16);
+}
+
+TEST_F(WorldMapTest, ALockIsPaidForOnceAndIsOpenInTheSaveAtOnce) {
+    passWorld(3, 2);
+    profile().setCoins(2499);
+    enterAt(21);
+    tapPoint(3, kLock);
+    ASSERT_TRUE(
+        run("until \"You need 9 stars on world 4 to open this lock and you only have 8.\" 1\ntap \"OPEN 2500\""));
+    EXPECT_EQ(profile().getCoins(), 2499);
+    EXPECT_EQ(lockState(3), PointType::LockClosed);
+
+    profile().setCoins(5000);
+    enterAt(21);
+    tapPoint(3, kLock);
+    ASSERT_TRUE(run("tap \"OPEN 2500\""));
+    EXPECT_EQ(stored()->getCoins(), 2500);
+    EXPECT_EQ(stored()->worldMapPoints[3][kLock].state, PointType::LockOpened);
+
+    player.wait(0.1f);
+    tapPoint(3, kLock);
+    EXPECT_FALSE(sights::node<LockInformation>());
+    player.wait(2);
+    EXPECT_FALSE(showsFrame("niebla_3.png"));
+}
+
+TEST_F(WorldMapTest, LeavingEndsWhateverTheMapHadStarted) {
+    passWorld(0, 3);
+    profile().setShopOption(Status::Done);
+    profile().setRestScreenOption(Status::Done);
+
+    // In the middle of a lock's opening, with the next level's smoke still to come.
+    ASSERT_TRUE(run("open map\nwait 2.8\ntap frame icono_tienda.png\nwait 3\nback"));
+    ASSERT_TRUE(reaches<WorldMap>());
+    settle();
+    EXPECT_EQ(map().getPoint(1, 0)->getMarkData(), PointType::Next);
+
+    // The level would begin while the map fades into the camp.
+    tapPoint(0, 1);
+    ASSERT_TRUE(run("wait 1\ntap frame icono_campamento.png\nwait 4"));
+    EXPECT_TRUE(sights::node<RestScene>());
+}
+
+// The camera
+
+TEST_F(WorldMapTest, AShortDragIsStillATapAndALongOneOnlyMovesTheMap) {
+    enterAt(0);
+    const Vec2 level = placeOf(0, 1);
+    player.drag(level, level - Vec2{11, 0});
+    player.wait(4);
+    ASSERT_TRUE(sights::node<WorldMap>());
+    EXPECT_NEAR(placeOf(0, 1).x, level.x - 11, 0.01f);
+
+    player.drag(placeOf(0, 1), placeOf(0, 1) - Vec2{9, 0});
+    EXPECT_TRUE(reaches<GameLayer>());
+}
+
+TEST_F(WorldMapTest, APinchZoomsAboutItsCentreWithinLimitsAndPressesNothing) {
+    passWorld(3, 3);
+    enterAt(20);
+    const Vec2 level = placeOf(3, 2);
+    input().pinch(level, 3);
+    EXPECT_FLOAT_EQ(camera().getView().zoom, 0.8f);
+    input().pinch(level, 1.8f);
+    EXPECT_NEAR(camera().getView().zoom, 1.44f, 0.001f);
+    EXPECT_LT(distance(placeOf(3, 2), level), 0.1f);
+
+    player.drag({10, 100}, {3000, 3000});
+    const Rect shown = map().getBoundingBox();
+    EXPECT_NEAR(shown.x, 0, 0.01f);
+    EXPECT_NEAR(shown.y, 0, 0.01f);
+    player.wait(3);
+    EXPECT_TRUE(sights::node<WorldMap>());
+}
+
+TEST_F(WorldMapTest, TheCameraBringsTheHeroIntoViewAtAnyZoom) {
+    enterAt(3);
+    input().pinch({160, 240}, 1.8f);
+    camera().moveMapTo({0, 200});
+    camera().follow(map().getHero());
+    player.wait(10);
+    EXPECT_TRUE((Rect{80, 210, 160, 60}).contains(map().toWorld(map().getHero()->getPosition())));
+}
+
+// The guide
+
+TEST_F(WorldMapTest, ANewPlayerIsWelcomedOnceAndPointedAtTheFirstLevel) {
+    profile().setMapPresentationStatus(Status::Unlocked);
+    ASSERT_TRUE(run("open map\nuntil \"This is the map\""));
+    readTip();
+    ASSERT_TRUE(did(player.untilFrame("dedo_0.png", 4)));
+    EXPECT_FALSE(showsFrame("icono_tienda.png"));
+
+    player.back();
+    EXPECT_EQ(stored()->getMapPresentationStatus(), Status::Done);
+    enterAt(0);
+    EXPECT_FALSE(sights::node<CCTipWindow>());
+}
+
+TEST_F(WorldMapTest, TheShopIsAnnouncedFirstAndTheRoadWaitsForAVisitToIt) {
+    profile().setShopOption(Status::Unlocked);
+    profile().setVersusOption(Status::Unlocked);
+    ASSERT_TRUE(run("open map\nuntil \"shop of\""));
+    readTip();
+    tapPoint(0, 1);
+    player.wait(4);
+    ASSERT_TRUE(sights::node<WorldMap>());
+    EXPECT_FALSE(showsFrame("icono_vs.png"));
+
+    ASSERT_TRUE(did(player.tapFrame("icono_tienda.png")));
+    ASSERT_TRUE(reaches<ShopLayer>(1));
+    director().popScene();
+    settle();
+    EXPECT_TRUE(showsFrame("icono_vs.png") && showsFrame("warning_icon.png"));
+    tapPoint(0, 1);
+    EXPECT_TRUE(reaches<GameLayer>());
+}
+
+TEST_F(WorldMapTest, TheCampShowsAnArrowOnlyForASpellThatCanBeRaised) {
+    profile().setRestScreenOption(Status::Done);
+    profile().getActiveAvatar()->setPendingMagicPoints(9999);
+    enterAt(0);
+    EXPECT_TRUE(showsFrame("Lup_icon.png"));
+
+    for (MagicAttack& spell : profile().getActiveAvatar()->getCombatSpells()) spell.setLevel(MagicAttack::kMaxLevel);
+    enterAt(0);
+    EXPECT_FALSE(showsFrame("Lup_icon.png"));
+}
+
+// The store
+
+TEST_F(WorldMapTest, AfterAnyStoreDialogTheGoldIsSettledAndTheMapWakesUp) {
+    const struct {
+        std::vector<std::string>& (CCProfile::*list)();
+        std::vector<const char*> answers;
+        int gold;
+        bool stillPending;
+    } cases[] = {
+        {&CCProfile::getPendingPurchases, {"YES", "CLOSE"}, 8000, false},
+        {&CCProfile::getPendingPurchases, {"NO"}, 3000, true},
+        {&CCProfile::getPendingRefounds, {"CLOSE"}, 0, false},
+        {&CCProfile::getPendingCancellations, {"CLOSE"}, 0, false},
+    };
+    profile().setShopOption(Status::Done);
+    for (const auto& [list, answers, gold, stillPending] : cases) {
+        profile().setCoins(3000);
+        (profile().*list)() = {kSmallPack};
+        profile().saveProfile();
+        enterAt(0);
+        for (const char* answer : answers) ASSERT_TRUE(run(std::string("tap \"") + answer + "\"\nwait 0.1"));
+        EXPECT_EQ(stored()->getCoins(), gold);
+        EXPECT_EQ(!(*stored().*list)().empty(), stillPending);
+
+        settle();
+        EXPECT_TRUE(showsFrame("icono_tienda.png"));
+        tapPoint(0, 1);
+        EXPECT_TRUE(reaches<GameLayer>());
+        (profile().*list)().clear();
+    }
+}
+
+TEST_F(WorldMapTest, APurchaseReportedDuringAVisitIsAskedAboutOnce) {
+    enterAt(0);
+    profile().getPendingPurchases() = {kSmallPack};
+    for (int report = 0; report < 2; ++report) {
+        notifications().post(notification::kPurchasesPending);
+        player.wait(0.1f);
+    }
+    EXPECT_EQ(sights::nodes<PopUpDialog>().size(), 1u);
+}
+
+} // namespace
