@@ -1,6 +1,7 @@
 #include "Classes/adventure/BoxPit.h"
 
 #include "Classes/adventure/CCBoxContent.h"
+#include "Classes/adventure/Worlds.h"
 #include "Classes/core/SoundUtils.h"
 #include "Classes/core/StaticUtils.h"
 #include "Classes/core/Text.h"
@@ -16,7 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSea = 4;
 constexpr int kLastWorldWithBoxes = 11;
 
 constexpr float kFixedStep = 1.0f / 45;
@@ -96,7 +96,7 @@ private:
 
 BoxPit::Layout BoxPit::Layout::level(int world) {
     return {.world = world,
-            .gravity = world == kSea ? 2.0f : 8.0f,
+            .gravity = world == worlds::kSea ? 2.0f : 8.0f,
             .floor = screenHeight() / 7,
             .wallHeight = 4 * screenHeight(),
             .topLine = screenHeight() + 9,
@@ -105,7 +105,7 @@ BoxPit::Layout BoxPit::Layout::level(int world) {
 
 BoxPit::Layout BoxPit::Layout::duel(int background) {
     return {.world = background,
-            .gravity = background == kSea ? 0.5f : 8.0f,
+            .gravity = background == worlds::kSea ? 0.5f : 8.0f,
             .floor = background == kTutorial ? 2 * kPointsPerMetre : screenHeight() / 7,
             .wallHeight = 4 * screenHeight(),
             .liftsNewBoxes = true};

@@ -2,6 +2,7 @@
 
 #include "Classes/adventure/BoxPit.h"
 #include "Classes/adventure/CCBoxContent.h"
+#include "Classes/adventure/Worlds.h"
 #include "Classes/core/LevelDefinition.h"
 #include "Classes/core/Text.h"
 #include "engine/base/Log.h"
@@ -12,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSea = 4;
 constexpr int kFramesPerBox = 10;
 constexpr int kFramesPerBoxAtSea = 20;
 
@@ -74,7 +74,7 @@ void BoxRounds::restart(const LevelDefinition& definition, Difficulty difficulty
 
 void BoxRounds::follow(const LevelDefinition& definition, Difficulty difficulty) {
     _pools = SpecialPools(definition);
-    _framesPerBox = definition.world == kSea ? kFramesPerBoxAtSea : kFramesPerBox;
+    _framesPerBox = definition.world == worlds::kSea ? kFramesPerBoxAtSea : kFramesPerBox;
     _boxesPerRound = definition.boxesPerRound;
     _patience = difficulty == Difficulty::Zen ? std::numeric_limits<float>::infinity() : definition.forcedRoundSeconds;
     _hasTrap = !definition.trapSheet.empty();

@@ -2,6 +2,7 @@
 
 #include "Classes/adventure/BoxContentListener.h"
 #include "Classes/adventure/PhysicsBox.h"
+#include "Classes/adventure/Worlds.h"
 #include "Classes/core/SoundUtils.h"
 #include "Classes/core/StaticUtils.h"
 #include "Classes/core/Text.h"
@@ -17,10 +18,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr int kSea = 4;
-constexpr int kMoor = 5;
-constexpr int kDesert = 6;
 
 constexpr int kTrailZ = 5;
 constexpr int kSprungTrapZ = 10;
@@ -63,8 +60,8 @@ Action playFrames(std::string_view pattern, float secondsPerFrame, std::initiali
 
 /// The warning that a trap gives, during which its box can still be shut.
 Action trapWarning(int world) {
-    if (world == kDesert) return playFrames("espejo_%d.png", 0.12f, {0, 0, 1, 2, 3, 4, 5, 6});
-    if (world == kSea) return repeat(3, playFrames("mancha_%d.png", 0.12f, {0, 1, 2}));
+    if (world == worlds::kDesert) return playFrames("espejo_%d.png", 0.12f, {0, 0, 1, 2, 3, 4, 5, 6});
+    if (world == worlds::kSea) return repeat(3, playFrames("mancha_%d.png", 0.12f, {0, 1, 2}));
     return repeat(3, playFrames("mancha_%d.png", 0.06f, {0, 1, 2, 1}));
 }
 
@@ -122,7 +119,7 @@ CCBoxContent* CCBoxContent::createSpecial(ContentType type, std::optional<Vec2> 
 CCBoxContent* CCBoxContent::createMudTrap(int world, BoxContentListener* level) {
     auto* trap = make<CCBoxContent>(ContentType::Trap, kNoValue, 1);
     trap->_level = level;
-    trap->setPicture(Sprite::create(world == kDesert ? "espejo_0.png" : "mancha_0.png"),
+    trap->setPicture(Sprite::create(world == worlds::kDesert ? "espejo_0.png" : "mancha_0.png"),
                      sequence(trapWarning(world), call([trap, world] { trap->trapDissapear(world); })));
     return trap;
 }
@@ -207,10 +204,10 @@ void CCBoxContent::trapDissapear(int world) {
     _box->setBlocked(true);
     _box->setZOrder(PhysicsBox::Depth::SprungTrap);
     setZOrder(kSprungTrapZ);
-    if (world == kDesert) {
+    if (world == worlds::kDesert) {
         dazzle();
     } else {
-        splash(world == kSea ? 0.36f : 0);
+        splash(world == worlds::kSea ? 0.36f : 0);
     }
 }
 
@@ -250,7 +247,7 @@ void CCBoxContent::specialWormAnimation(int world) {
     CCBoxContent* worm = _worm;
     if (!worm || !worm->_box) return;
     stopAnimation();
-    const char* frames = world == kMoor ? "contenido_0_especial_%d.png" : "contenido_1_especial_%d.png";
+    const char* frames = world == worlds::kMoor ? "contenido_0_especial_%d.png" : "contenido_1_especial_%d.png";
     _sprite->run(forever(animate(pictures().getAnimation(frames, 0.1f))));
     worm->stopAllActions();
     worm->run(sequence(scaleTo(0.1f, 0), call([worm] { worm->boxDissapear(); })));

@@ -82,10 +82,7 @@ CCEndLevelLayer::CCEndLevelLayer(bool evaluate, LevelOutcome outcome)
     : CCEndLevelLayer(Card::kLevel, Ficha::AvatarType::Reradu) {
     if (evaluate) outcome.judge(*_profile);
     _earnings = Earnings::of(outcome);
-    addChild(VictorySplash::create([this, level = std::move(outcome.definition)] {
-        openWindow();
-        awardStars(level);
-    }));
+    addChild(VictorySplash::create([this, level = std::move(outcome.definition)] { windowStep(level); }));
 }
 
 CCEndLevelLayer::CCEndLevelLayer(const DuelOutcome& outcome, Id goCommand, SpriteButtonListener* goListener)
@@ -96,8 +93,7 @@ CCEndLevelLayer::CCEndLevelLayer(const DuelOutcome& outcome, Id goCommand, Sprit
     _goListener = goListener;
     // The adventure's story goes on without an ad.
     _owesInterstitial = outcome.selectionFight || !goListener;
-    openWindow();
-    showScore(addDuelFigures(outcome));
+    versusRecount(outcome);
 }
 
 void CCEndLevelLayer::onEnter() {
@@ -142,12 +138,14 @@ void CCEndLevelLayer::addButtons() {
     _adButton->setOpacity(kTransparent);
 }
 
-void CCEndLevelLayer::awardStars(const LevelDefinition& level) {
+void CCEndLevelLayer::windowStep(const LevelDefinition& level) {
+    openWindow();
     const auto showPanel = [this] { showScore(_companion->getY() - _companion->getHeight() / 2 - 30); };
     _companion = _window->addChild(StarCeremony::create(_window->getContentSize(), level, showPanel))->getCompanion();
 }
 
-float CCEndLevelLayer::addDuelFigures(const DuelOutcome& duel) {
+void CCEndLevelLayer::versusRecount(const DuelOutcome& duel) {
+    openWindow();
     const std::pair<std::string, int> figures[] = {
         {translate("LIFE"), duel.life}, {translate("ATTACKS"), duel.hits}, {translate("COMBOS"), duel.combos}};
     float y = _window->getHeight() - 30;
@@ -160,7 +158,7 @@ float CCEndLevelLayer::addDuelFigures(const DuelOutcome& duel) {
         _countersToEmpty.emplace_back(counter);
         y -= label->getHeight() + 10;
     }
-    return y;
+    showScore(y);
 }
 
 void CCEndLevelLayer::showScore(float top) {

@@ -51,9 +51,10 @@ private:
     void openWindow();
     void addVideoOffer();
     void addButtons();
-    void awardStars(const LevelDefinition& level);
-    /// Answers the y below them.
-    float addDuelFigures(const DuelOutcome& duel);
+    /// Opens it on a level's stars, which the totals follow.
+    void windowStep(const LevelDefinition& level);
+    /// Opens it on a duel's figures, with the totals below them.
+    void versusRecount(const DuelOutcome& duel);
     void showScore(float top);
     void showLevelUp();
 

@@ -1,6 +1,7 @@
 #include "Classes/adventure/DirtyLayer.h"
 
 #include "Classes/adventure/Avatar.h"
+#include "Classes/adventure/Worlds.h"
 #include "Classes/core/SoundUtils.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
@@ -11,7 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSea = 4;
 constexpr Color kInk{22, 21, 47};
 constexpr Color kMud{147, 96, 55};
 
@@ -50,7 +50,7 @@ DirtyLayer::DirtyLayer(Avatar* companion, DirtyLayerListener* listener)
     _dirt->setPosition(screenCentre());
     _brush->setBlend(kEraseBlend);
     addHint();
-    makeItDirty(kSea);
+    makeItDirty(worlds::kSea);
 }
 
 void DirtyLayer::addHint() {
@@ -64,7 +64,7 @@ void DirtyLayer::addHint() {
 // Dirtying
 
 void DirtyLayer::makeItDirty(int world) {
-    _dirt->clear(world == kSea ? kInk : kMud, kOpaque);
+    _dirt->clear(world == worlds::kSea ? kInk : kMud, kOpaque);
     _dirt->paint(*_smears);
     _wipingEnabled = true;
     _framesDirty = 0;

@@ -3,6 +3,7 @@
 #include "Classes/adventure/CompletionShow.h"
 #include "Classes/adventure/GameLayer.h"
 #include "Classes/adventure/LevelDepth.h"
+#include "Classes/adventure/Worlds.h"
 #include "Classes/core/CCFadeAction.h"
 #include "Classes/core/CCProfile.h"
 #include "Classes/core/SoundUtils.h"
@@ -16,8 +17,6 @@ using namespace engine;
 namespace {
 
 using Verdict = Pairing::Verdict;
-
-constexpr int kDesert = 6;
 
 constexpr int kShortestCombo = 2;
 constexpr int kPointsPerComboGrade = 50;
@@ -219,7 +218,7 @@ void GameLayer::lifeTrapAction() {
 
 void GameLayer::testTrapLayer() {
     ++_trapsSuffered;
-    if (_definition.world == kDesert) {
+    if (_definition.world == worlds::kDesert) {
         auto* flash = addChild(ColorLayer::create(kWhite), LevelDepth::Flash);
         flash->run(sequence(delay(2), CCFadeAction::create(2, kOpaque, kTransparent), removeSelf()));
     } else if (_dirt) {

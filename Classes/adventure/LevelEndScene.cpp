@@ -159,12 +159,12 @@ SpriteButton* LevelEndScene::addBoostButton() {
     const Loss& loss = lossBy(_reason);
     const auto text = [&](const char* english) { return format(translate(english), loss.amount); };
     const VideoOffer::Texts texts{text(loss.title), text(loss.question), text(loss.leftEarly), text(loss.reward)};
-    const auto reward = [this] { after(0.01f, [this] { restartWithBooster(); }); };
+    const auto reward = [this] { after(0.01f, [this] { restartWithBoosterAccessor(); }); };
     _videoOffer = addChild(VideoOffer::create(kZone, texts, reward), Z::Dialogs);
     return addChild(SpriteButton::createAdButton(Command::Boost, text(loss.button), this));
 }
 
-void LevelEndScene::restartWithBooster() {
+void LevelEndScene::restartWithBoosterAccessor() {
     if (_listener) _listener->restartWithaBoost(lossBy(_reason).boost, lossBy(_reason).amount);
 }
 

@@ -35,7 +35,7 @@ private:
     bool offersBoost() const;
     SpriteButton* addBoostButton();
     SpriteButton* addMenuButton(engine::Id command, std::string_view caption);
-    void restartWithBooster();
+    void restartWithBoosterAccessor();
 
     engine::Handle _sheets;
     LevelType _type;

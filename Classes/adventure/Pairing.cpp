@@ -1,6 +1,7 @@
 #include "Classes/adventure/Pairing.h"
 
 #include "Classes/adventure/CCBoxContent.h"
+#include "Classes/adventure/Worlds.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ struct Predation {
     int worm;
 };
 
-constexpr Predation kPredations[] = {{2, 1, 2}, {5, 0, 1}};
+constexpr Predation kPredations[] = {{worlds::kForest, 1, 2}, {worlds::kMoor, 0, 1}};
 
 int valueOf(const PhysicsBox& box) {
     return box.getContent()->getValue();

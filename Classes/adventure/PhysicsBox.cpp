@@ -1,6 +1,7 @@
 #include "Classes/adventure/PhysicsBox.h"
 
 #include "Classes/adventure/CCBoxContent.h"
+#include "Classes/adventure/Worlds.h"
 #include "Classes/core/SoundUtils.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
@@ -14,9 +15,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr int kSea = 4;
-constexpr int kDesert = 6;
 
 enum class Z { Selector = 0, Inside = 1, Hidden = 2, Front = 3, Shown = 4, Sign = 10 };
 enum class Tag { Heat = 1, Selector = 2, Sign = 37 };
@@ -39,8 +37,8 @@ constexpr Outline kRound{"selector_azul_mundo_5_8.png", "selector_rojo_mundo_5_8
                          0.05f};
 
 const Outline& outlineOf(int world) {
-    if (world == kSea || world == PhysicsBox::kVolcano) return kRound;
-    return world == kDesert ? kHexagon : kSquare;
+    if (world == worlds::kSea || world == PhysicsBox::kVolcano) return kRound;
+    return world == worlds::kDesert ? kHexagon : kSquare;
 }
 
 Action openingAnimation() {

@@ -61,11 +61,11 @@ void StarCeremony::addObjectives(const std::vector<AchievmentData>& objectives) 
 }
 
 void StarCeremony::sequenceEnded(int sequence, int) {
-    if (sequence > 0) return present(sequence);
-    after(kReadingSeconds, [this] { present(0); });
+    if (sequence > 0) return achievmentEarned(sequence);
+    after(kReadingSeconds, [this] { achievmentEarned(0); });
 }
 
-void StarCeremony::present(int objective) {
+void StarCeremony::achievmentEarned(int objective) {
     if (objective >= std::ssize(_rows)) return _onOver();
     for (Node* row : _rows) row->setZOrder(Z::Row);
     const bool met = _rows[objective]->getAchievmentData().getCompleted() != AchievmentStatus::NotMet;
@@ -88,7 +88,7 @@ void StarCeremony::passOver(int objective) {
     row->setZOrder(Z::RowMissed);
     row->setFadeDuration(0.4f);
     row->after(kStarSeconds / 3, [row] { row->dissappearAnimation(); });
-    after(2 * kStarSeconds / 3, [this, objective] { present(objective + 1); });
+    after(2 * kStarSeconds / 3, [this, objective] { achievmentEarned(objective + 1); });
 }
 
 void StarCeremony::starUp(Vec2 place, bool isNew) {

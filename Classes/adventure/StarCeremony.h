@@ -29,7 +29,7 @@ private:
     void addCompanion();
     void addObjectives(const std::vector<AchievmentData>& objectives);
 
-    void present(int objective);
+    void achievmentEarned(int objective);
     void celebrate(int objective);
     void passOver(int objective);
     void starUp(engine::Vec2 place, bool isNew);
