@@ -31,12 +31,6 @@ constexpr float kGapBeforeBag = 22;
 /// Any larger, and its head would hide what is in the box behind it.
 constexpr float kCompanionScale = 0.7f;
 
-/// With no profile chosen the level is played on a throw-away one.
-std::shared_ptr<CCProfile> playersProfile() {
-    auto profile = CCSharedProfile::getSessionProfile();
-    return profile ? profile : CCProfile::create();
-}
-
 Handle holdEffects() {
     SoundUtils::preloadAdventureEffect();
     return Handle(&SoundUtils::unloadAdventureEffect);
@@ -63,7 +57,7 @@ Scene* GameLayer::scene(float tipDelay, int world, int level) {
 }
 
 GameLayer::GameLayer(float tipDelay, int world, int level)
-    : _profile(playersProfile()),
+    : _profile(CCSharedProfile::getSessionProfile()),
       _tipDelay(tipDelay),
       _definition(LevelDefinition::getLevelDefinition(world, level)),
       _trapSheet(_definition.trapSheet.empty() ? Handle() : pictures().loadSheet(_definition.trapSheet)),
@@ -227,8 +221,9 @@ void GameLayer::levelCompleted() {
     _avatar->startEndLevelAnimation();
 }
 
+// The last pair has won the level, though its container takes another second to look full.
 void GameLayer::gameOver(GameOverReason reason) {
-    if (!isPlaying()) return;
+    if (!isPlaying() || _containers.isFull()) return;
     endPlay(LevelState::Lost);
     auto* screen = LevelEndScene::create(LevelEndScene::LevelType::AdventureLevel, reason, this, ++_attempts);
     _endScreen = addChild(screen, LevelDepth::EndScreen);
@@ -273,8 +268,11 @@ void GameLayer::myRestart() {
     _rounds.restart(_definition, _profile->getDificulty());
     resetCounters();
     _paused = _timeRanOutInPause = false;
-    start();
+    getTimer()->myStart();
+    applyFreeze();
     SoundUtils::startWorldMusic(_definition.world, this);
+    // The player's first item may have been bought or won since the last try, and then the bag comes with it.
+    _bag.checkInventory(_tipDelay);
 }
 
 void GameLayer::resetCounters() {
@@ -297,9 +295,9 @@ void GameLayer::fillLife(int extraPercentage) {
 void GameLayer::restartWithaBoost(Boost kind, int amount) {
     const int seconds = getTimer()->getInitialTime();
     if (kind == Boost::Time) getTimer()->setInitialTime(seconds + seconds * amount / 100);
-    myRestart();
-    if (kind == Boost::Life) fillLife(amount);
     if (kind == Boost::Bombs) {
         for (int bomb = 0; bomb < amount; ++bomb) _profile->addItem(Items::Bomb);
     }
+    myRestart();
+    if (kind == Boost::Life) fillLife(amount);
 }

@@ -30,6 +30,7 @@ ItemBag::ItemBag(Node& stage, std::shared_ptr<CCProfile> profile, Vec2 corner, E
 // The introduction
 
 void ItemBag::checkInventory(float tipDelay) {
+    if (_button) return _events.introduced();
     const Status status = _profile->getInventoryOptions();
     if (status == Status::Unlocked && !_profile->getItems().empty()) {
         return _stage.after(tipDelay + 0.8f, [this] { inventoryTip(); });

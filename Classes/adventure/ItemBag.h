@@ -23,7 +23,7 @@ public:
     /// The button will stand on `corner`, its lower left.
     ItemBag(engine::Node& stage, std::shared_ptr<CCProfile> profile, engine::Vec2 corner, Events events);
 
-    /// Shows as much as the player has come to know of, and reports `introduced` when play can begin.
+    /// Before each try: shows as much as the player has come to know of, and reports `introduced` when play can begin.
     void checkInventory(float tipDelay);
     void closeBar();
 

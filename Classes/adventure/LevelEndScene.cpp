@@ -16,6 +16,7 @@
 #include "engine/graphics/Pictures.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/text/BitmapLabel.h"
 
 #include <algorithm>
 
@@ -32,6 +33,8 @@ constexpr int kEditorZ = 62;
 constexpr auto kZone = Advertising::AdvertisingZone::GameOver;
 constexpr float kShade = 190;
 constexpr float kFirstPictureWait = 0.1f;
+/// Below the middle of the screen, clear of the pictures that land there.
+constexpr float kVerdictDrop = 72;
 
 struct Loss {
     const char* picture;
@@ -68,6 +71,13 @@ float randomWait() {
     return static_cast<float>(randomBelow(30)) * 0.01f;
 }
 
+Node* makeVerdict() {
+    auto* verdict = BitmapLabel::create(translate("Game Over"), "perdiste.fnt");
+    verdict->setPosition(screenCentre() - Vec2{0, kVerdictDrop});
+    entrances::spring(verdict, 0.2f, 1);
+    return verdict;
+}
+
 void springTo(Node* picture, float wait, float y) {
     picture->run(sequence(delay(wait), elasticOut(moveTo(2, {picture->getX(), y}), 0.5f)));
 }
@@ -82,6 +92,7 @@ LevelEndScene::LevelEndScene(LevelType type, GameOverReason reason, LevelEndScen
       _attempts(attempts),
       _sign(addChild(Sprite::create(lossBy(reason).picture), Z::Pictures)),
       _exclamation(addChild(Sprite::create("Perdiste_admiración.png"), Z::Pictures)),
+      _verdict(addChild(makeVerdict(), Z::Pictures)),
       _touches(listenToTouches({.began = [](const Touch&) { return true; }})) {
     SoundUtils::startBackgroundMusic(BackgroundMusic::GameOver, this, false);
     dropPictures();
@@ -109,6 +120,8 @@ void LevelEndScene::dropPictures() {
 void LevelEndScene::startDarkLayer() {
     auto* shade = addChild(ColorLayer::create(kBlack, kTransparent));
     shade->run(sequence(CCFadeAction::create(1, 0, kShade), call([this] { showMenu(); })));
+    // The menu needs its place.
+    _verdict->run(sequence(delay(0.6f), fadeOut(0.4f), hide()));
     _exclamation->run(forever(sequence(delay(0.4f), scaleTo(0.2f, 1.1f), scaleTo(0.6f, 1))));
 
     Node* order[] = {_sign, _exclamation};

@@ -44,6 +44,7 @@ private:
     int _attempts;
     Node* _sign;
     Node* _exclamation;
+    Node* _verdict;
     VideoOffer* _videoOffer = nullptr;
     engine::Listener _touches;
 };

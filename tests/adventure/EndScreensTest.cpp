@@ -259,7 +259,7 @@ TEST_F(EndScreensTest, TheTipSuitsTheLoss) {
 TEST_F(EndScreensTest, GameOverTakesEveryTouchAndOutlastsAVisitToTheShop) {
     profile->setShopOption(Status::Done);
     show(LevelEndScene::create(LevelType::AdventureLevel, Reason::OutOfLife, play, 1));
-    ASSERT_TRUE(run("tap 160 200\nuntil \"GO TO SHOP\"\ntap 5 5\ntap \"GO TO SHOP\""));
+    ASSERT_TRUE(run("until \"Game Over\" 1\ntap 160 200\nuntil \"GO TO SHOP\"\ntap 5 5\ntap \"GO TO SHOP\""));
     EXPECT_EQ(director().getSceneCount(), 3);
     director().popScene();
     ASSERT_TRUE(run("until \"TRY AGAIN\"\ntap \"TRY AGAIN\""));

@@ -366,6 +366,13 @@ TEST_F(GameLayerTest, TheLastPointOfLifeEndsItEvenInATimeStop) {
     EXPECT_FALSE(shows("RESUME"));
 }
 
+TEST_F(GameLayerTest, TheLastPairInTheLastSecondWins) {
+    begin(kField, 1);
+    fillEveryContainer();
+    setTime(0);
+    EXPECT_TRUE(reaches(LevelState::Won));
+}
+
 TEST_F(GameLayerTest, TimeOnlyMattersFromEasyUp) {
     profile->setDificulty(Difficulty::VeryEasy);
     give(Items::MoreTimePotion);
@@ -426,6 +433,26 @@ TEST_F(GameLayerTest, BoostedTimeLastsThroughLaterTriesAndBoostedLifeDoesNot) {
     EXPECT_EQ(time(), 117);
     EXPECT_FALSE(sights::node<LevelEndScene>());
     EXPECT_TRUE(clockRuns());
+}
+
+TEST_F(GameLayerTest, AFirstItemWonBetweenTriesBringsTheBag) {
+    profile->setInventoryOption(CCProfile::Status::Unlocked);
+    begin(kField);
+    setTime(0);
+    level->restartWithaBoost(LevelEndSceneListener::Boost::Bombs, 1);
+    ASSERT_TRUE(did(player.untilText("Now you can use items", 5)));
+    EXPECT_FALSE(clockRuns());
+    EXPECT_EQ(time(), 90);
+    for (int taps = 0; taps < 10 && level->getState() != LevelState::Playing; ++taps) {
+        player.tap({160, 240});
+        player.wait(1);
+    }
+
+    level->myRestart();
+    use(Items::Bomb);
+    player.wait(2);
+    EXPECT_TRUE(profile->getItems().empty());
+    EXPECT_EQ(std::ranges::count(sights::all(), "boton_inventario.png", &Sight::name), 1);
 }
 
 } // namespace
