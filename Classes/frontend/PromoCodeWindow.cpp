@@ -40,7 +40,7 @@ void PromoCodeWindow::editorListenerResult(int, int, const std::string& text) {
 }
 
 void PromoCodeWindow::submit(const std::string& text) {
-    _field->setText(text);
+    _field->setText(StaticUtils::toUpperCase(text));
     if (!_field->getText().empty()) _onCode(_field->getText());
     _field->setText("");
 }

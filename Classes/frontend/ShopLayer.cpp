@@ -59,7 +59,8 @@ ShopLayer::ShopLayer(ShopListener* listener)
     addChild(Sprite::create("frontal_tienda.png", getCentre()), Z::Stall);
     addChild(_shopkeeper, Z::Stall)->setPosition({0, _shopkeeper->getHeight() / 2 - 10});
     addModeBoard();
-    addChild(buttons::backInCorner(this), Z::BackButton);
+    auto* back = addChild(buttons::backInCorner(this), Z::BackButton);
+    _shopkeeper->keepTextLeftOf(back->getX() - back->getWidth() / 2);
 
     greet();
     _table->setTouchEnabled(!_firstVisit);

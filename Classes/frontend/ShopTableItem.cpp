@@ -49,7 +49,7 @@ void ShopTableItem::addItem(ItemData::Items type) {
         ->place(anchor::kTopRight, {_icon->getWidth() + 10, _icon->getHeight()});
 
     auto* name = addChild(labels::shadowed(ItemData::getItemName(type), 14, kFont));
-    name->place(anchor::kTopLeft, kIconCorner + Vec2{_icon->getWidth() + 10, -2});
+    name->place(anchor::kTopLeft, kIconCorner + Vec2{_icon->getWidth() + 13, -2});
     name->shrinkToFit({kSize.width - name->getX() - kMargin, 0});
 }
 

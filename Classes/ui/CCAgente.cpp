@@ -8,6 +8,8 @@
 #include "engine/graphics/Pictures.h"
 #include "engine/graphics/Sprite.h"
 
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -94,6 +96,12 @@ void CCAgente::showTextArea(bool open) {
 
 bool CCAgente::isTextAreaShowed() const {
     return _area->getScaleX() > 0;
+}
+
+void CCAgente::keepTextLeftOf(float x) {
+    const float width = x - _text->getX();
+    _text->setFontSize(std::ceil(_text->getStyle().size * width / _text->getWidth()));
+    _text->setDimensions({width, 0});
 }
 
 void CCAgente::openTextArea() {

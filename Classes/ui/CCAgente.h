@@ -35,6 +35,8 @@ public:
     void setPrepared() { _prepared = true; }
     void showTextArea(bool open);
     bool isTextAreaShowed() const;
+    /// Sets his words smaller, so that they end at this x and pass clear of a button in the corner.
+    void keepTextLeftOf(float x);
 
     // Speaking
     /// Replaces what he has still to say; `nextText` starts it. `reference` is the owner's name for these texts.

@@ -79,6 +79,17 @@ bool ScriptedPlayer::relaunch() {
     return start();
 }
 
+bool ScriptedPlayer::killAndRelaunch() {
+    if (!checkResources()) return false;
+    const std::filesystem::path saves = settings().folder();
+    const std::filesystem::path atTheKill = saves.string() + ".killed";
+    std::filesystem::copy(saves, atTheKill, std::filesystem::copy_options::recursive);
+    _game.reset();
+    std::filesystem::remove_all(saves);
+    std::filesystem::rename(atTheKill, saves);
+    return start();
+}
+
 bool ScriptedPlayer::open(std::string_view screen, std::span<const int> arguments) {
     launch();
     if (!screens::open(screen, arguments)) return fail(fmt::format("no screen \"{}\" with those arguments", screen));

@@ -36,6 +36,8 @@ public:
     void launch();
     /// Quits in good order and starts again on the same saves.
     bool relaunch();
+    /// Starts again as after a crash: only what had reached the disk is still there.
+    bool killAndRelaunch();
     bool open(std::string_view screen, std::span<const int> arguments = {});
     void setInBackground(bool inBackground);
     bool hasQuit() const;
