@@ -30,8 +30,8 @@ VersusProfile::VersusProfile(std::shared_ptr<Ficha> sheet, SpellBadges* badges, 
     addChild(ColorLayer::create(kBlack, kDimOpacity), Depth::Dimming);
     addChild(SphereButton::create(SphereButton::SphereCommand::Back, this), Depth::BackButton)
         ->setPosition({getWidth() - 30, 30});
-    auto* gold = addChild(CCCoinControl::create(CCSharedProfile::getSessionProfile()->getCoins(), true), Depth::Gold);
-    _editor = addChild(routes::sheetEditor(_sheet, gold, this), Depth::Editor);
+    _gold = addChild(CCCoinControl::create(CCSharedProfile::getSessionProfile()->getCoins(), true), Depth::Gold);
+    _editor = addChild(routes::sheetEditor(_sheet, _gold, this), Depth::Editor);
     showAvatar();
 
     _touches = listenToTouches({.began = [](const Touch&) { return true; }});
@@ -39,6 +39,8 @@ VersusProfile::VersusProfile(std::shared_ptr<Ficha> sheet, SpellBadges* badges, 
 }
 
 void VersusProfile::onEnter() {
+    // The player may be back from the shop.
+    _gold->setCoins(CCSharedProfile::getSessionProfile()->getCoins());
     _editor->setPosition({(getWidth() - 2) / 2, getHeight() / 4});
     _editor->listenKeys(false);
 }

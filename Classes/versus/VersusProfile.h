@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class CCCoinControl;
 class Ficha;
 class SpellBadges;
 
@@ -38,6 +39,7 @@ private:
     std::shared_ptr<Ficha> _sheet;
     engine::Weak<SpellBadges> _badges;
     engine::Weak<LevelUpListener> _listener;
+    CCCoinControl* _gold = nullptr;
     SheetEditor* _editor = nullptr;
     engine::Listener _touches;
     engine::Listener _keys;

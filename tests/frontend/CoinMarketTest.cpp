@@ -108,6 +108,8 @@ TEST_F(CoinMarketTest, AStoresProgressReportsOpenAndCloseTheirWindows) {
         notifications().post(name);
         EXPECT_TRUE(shows(text) && !shows("Processing...")) << name;
     }
+    market()->purchaseListError("No prices", 6, "Store");
+    EXPECT_TRUE(shows("No prices\nStore: 6"));
 }
 
 TEST_F(CoinMarketTest, OnlyAWholeVideoPays) {
