@@ -4,6 +4,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "Classes/versus/DuelSetup.h"
 #include "tools/server/LocalServer.h"
 #include "tools/server/WebService.h"
 #include "tools/server/multiplayer/MultiplayerService.h"
@@ -16,6 +17,7 @@ struct Flags {
     std::string codesFile;
     int latestVersion = 0;
     int oldestVersion = 0;
+    std::optional<int> map;
 };
 
 volatile std::sig_atomic_t isStopping = 0;
@@ -32,6 +34,7 @@ int serve(const Flags& flags) {
     if (std::string error; !web.loadCodes(codes, error)) return fail(flags.codesFile + ": " + error);
 
     MultiplayerService multiplayer(ServerDuel::create);
+    if (flags.map) multiplayer.setMap(*flags.map);
     const auto server = LocalServer::open(
         {.port = flags.port, .web = web.handler(), .sockets = {{MultiplayerService::kPath, &multiplayer}}});
     if (!server) return fail(fmt::format("Cannot listen on port {}; is another server running?", flags.port));
@@ -54,6 +57,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--codes", flags.codesFile, "File of promotional codes")->check(CLI::ExistingFile);
     commandLine.add_option("--latest-version", flags.latestVersion, "Older version codes are offered an update");
     commandLine.add_option("--oldest-version", flags.oldestVersion, "Older version codes must update");
+    commandLine.add_option("--map", flags.map, "The background of every duel, in place of a random world")
+        ->check(CLI::Range(0, DuelSetup::kLastCastleFloor));
     CLI11_PARSE(commandLine, argc, argv);
     return serve(flags);
 }

@@ -167,7 +167,7 @@ MultiplayerService::Player* MultiplayerService::addressedOpponent(const Player& 
 }
 
 void MultiplayerService::openRoom(Player& host, Player& guest) {
-    const int mapId = std::uniform_int_distribution(0, DuelSetup::kFirstCastleFloor - 1)(_random);
+    const int mapId = _fixedMap.value_or(std::uniform_int_distribution(0, DuelSetup::kFirstCastleFloor - 1)(_random));
     host.room = guest.room = &_rooms.emplace_back(Room{{&host, &guest}, mapId});
     for (Player* player : {&host, &guest}) {
         player->invited.clear();

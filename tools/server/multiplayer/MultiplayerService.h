@@ -17,6 +17,9 @@ public:
     /// Without a factory it referees nothing, and only relays duels between devices.
     explicit MultiplayerService(DuelFactory makeDuel = {}) : _makeDuel(std::move(makeDuel)) {}
 
+    /// Every room gets this background, in place of one of the worlds at random.
+    void setMap(int mapId) { _fixedMap = mapId; }
+
     void onMessage(SocketPeer& peer, const std::string& text) override;
     void onDisconnect(SocketPeer& peer) override;
     void update(float seconds) override;
@@ -75,6 +78,7 @@ private:
     void closeRoom(Room& room);
 
     DuelFactory _makeDuel;
+    std::optional<int> _fixedMap;
     std::map<std::string, Player> _players; ///< By name.
     std::map<const SocketPeer*, Player*> _sessions;
     std::list<Room> _rooms;
