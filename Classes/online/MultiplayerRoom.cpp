@@ -49,6 +49,7 @@ constexpr Sentence kSentences[] = {
 
 constexpr std::size_t kNameLength = 14;
 constexpr float kStatusWidth = 250;
+constexpr float kStatusSize = 16;
 constexpr float kButtonGap = 4;
 constexpr float kReadyWidth = 140;
 constexpr float kFadeSeconds = 0.4f;
@@ -138,11 +139,13 @@ void MultiplayerRoom::addCharacterButtons() {
     for (SpriteButton* button : {_readyButton, _viewButton}) button->setOpacity(kTransparent);
 }
 
-/// It lies at the foot of the opponent's half.
+/// It lies at the foot of the opponent's half, and at the foot of the screen keeps clear of the back button.
 void MultiplayerRoom::addStatusLine() {
-    _statusLine = addChild(labels::shadowed("", 16, StaticUtils::restTextFontNameForLabel()), Depth::StatusLine);
+    _statusLine =
+        addChild(labels::shadowed("", kStatusSize, StaticUtils::restTextFontNameForLabel()), Depth::StatusLine);
     showSentence(RoomCode::Entered);
-    _statusLine->setPosition({getWidth() / 2, _statusLine->getHeight() / 2 + (isHost() ? 20 : getHeight() / 2 + 10)});
+    const Vec2 foot = isHost() ? Vec2{kStatusWidth / 2 + 12, 20} : getCentre() + Vec2{0, 10};
+    _statusLine->setPosition(foot + Vec2{0, _statusLine->getHeight() / 2});
 }
 
 // The player
@@ -249,7 +252,7 @@ void MultiplayerRoom::playerActionInform(RoomCode code) {
 void MultiplayerRoom::showSentence(RoomCode code) {
     const auto* sentence = std::ranges::find(kSentences, code, &Sentence::code);
     if (sentence == std::end(kSentences)) return;
-    _statusLine->setFontSize(16);
+    _statusLine->setFontSize(kStatusSize);
     _statusLine->setString(format(translate(sentence->text), _opponent->getNombre(kNameLength)));
     _statusLine->shrinkToFit({kStatusWidth, 0});
 }

@@ -13,6 +13,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Notifications.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -57,6 +59,8 @@ void VersusSelector2::showPage(Page page) {
 void VersusSelector2::addChoice() {
     SpriteButton* alone = addChild(buttons::brown(Command::PlayAlone, translate("PLAY ALONE"), this));
     SpriteButton* online = addChild(buttons::brown(Command::Multiplayer, translate("MULTIPLAYER"), this));
+    const float width = std::max(alone->getWidth(), online->getWidth());
+    for (SpriteButton* button : {alone, online}) button->setWidth(width);
     alone->setPosition(getCentre() + Vec2{0, alone->getHeight() / 2 + 10});
     online->setPosition(getCentre() - Vec2{0, online->getHeight() / 2 + 10});
     _pageNodes = {alone, online};
