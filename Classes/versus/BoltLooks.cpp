@@ -10,6 +10,7 @@ using enum SoundEffect;
 
 struct SpellRow {
     SpellType type;
+    const char* seal;
     BoltLook weak;
     BoltLook strong;
 };
@@ -20,49 +21,56 @@ constexpr BoltPhase onlySound(SoundEffect sound) {
 
 // clang-format off
 constexpr SpellRow kSpells[] = {
-    // path, charge, travel, impact
-    {SpellType::Hit,
+    // Its seal; then path, charge, travel and impact, weak and strong
+    {SpellType::Hit, "Sello_fisico.png",
      {Flight, {"fisico_0_%d.png", 0.06f}, {"fisico_1_%d.png", 0.09f, Hit}, {"fisico_2_%d.png", 0.09f}},
      {Flight, {"fisico_0_%d.png", 0.06f}, {"fisico_1_%d.png", 0.09f, Hit}, {"fisico_lvl2_2_%d.png", 0.06f}}},
-    {SpellType::Spikes,
+    {SpellType::Spikes, "Sello_espinas.png",
      {Flight, {"espinas_0_%d.png", 0.06f, SpikesWeak}, {"espinas_1_%d.png", 0.09f}, {"espinas_2_%d.png", 0.12f}},
      {Ground, {}, {"espinas_lvl2_%d.png", 0.07f, SpikesStrong}, {}}},
-    {SpellType::Magma,
+    {SpellType::Magma, "Sello_lava.png",
      {Flight, {}, {"lava_1_%d.png", 0.09f, MagmaRumble}, {"lava_2_%d.png", 0.12f}},
      {Ground, {}, {"lava_lvl2_%d.png", 0.09f}, {}}},
-    {SpellType::Fire,
+    {SpellType::Fire, "Sello_fuego.png",
      {Flight, {"fuego_0_%d.png", 0.06f, FireCast, 4}, {"fuego_1_%d.png", 0.09f, {}, 3}, {"fuego_2_%d.png", 0.12f}},
      {Ground, onlySound(FireStrong), {"fuego_lvl2_%d.png", 0.09f}, {}}},
-    {SpellType::Ice,
+    {SpellType::Ice, "Sello_hielo.png",
      {Flight, {}, {"hielo_1_%d.png", 0.09f, IceWeak, 3}, {"hielo_2_%d.png", 0.12f, IceImpact}},
      {Ground, {}, {"hielo_lvl2_%d.png", 0.09f, IceStrong}, {}}},
-    {SpellType::Lighting,
+    {SpellType::Lighting, "Sello_rayo.png",
      {Beam, {}, {"rayo_0_%d.png", 0.06f}, {"rayo_2_%d.png", 0.036f}},
      {Thunderbolt, {}, {"rayo_lvl2_%d.png", 0.06f, LightningStrong}, {}}},
-    {SpellType::Ink,
+    {SpellType::Ink, "Sello_tinta.png",
      {Flight, {"tinta_0_%d.png", 0.08f}, {"tinta_1_%d.png", 0.08f, InkWeak}, {"tinta_2_%d.png", 0.12f}},
      {PulseFlight, {"tinta_lvl_2_0_%d.png", 0.3f}, {"tinta_lvl2_1_%d.png", 0.09f, InkStrong, 2},
       {"tinta_lvl2_2_%d.png", 0.1f}}},
-    {SpellType::Poison,
+    {SpellType::Poison, "Sello_veneno.png",
      {Flight, {}, {"veneno_0_%d.png", 0.1f, PoisonWeak, 3}, {"veneno_1_%d.png", 0.12f}},
      {Ground, {}, {"veneno_lvl2_%d.png", 0.1f, PoisonStrong}, {}}},
-    {SpellType::Light,
+    {SpellType::Light, "Sello_luz.png",
      {PulseFlight, {"Luz_0_%d.png", 0.06f, LightCast, 3}, {"Luz_1_%d.png", 0.09f, {}, 2}, {"Luz_2_%d.png", 0.08f}},
      {Ground, {"Luz_lvl2_0_%d.png", 0.06f, {}, 6}, {"Luz_lvl2_1_%d.png", 0.09f, LightStrong, 1}, {}}},
-    {SpellType::Darkness,
+    {SpellType::Darkness, "Sello_sombra.png",
      {PulseFlight, {"Sombra_0_%d.png", 0.06f, DarknessWeak, 3}, {"Sombra_1_%d.png", 0.09f, {}, 2},
       {"Sombra_2_%d.png", 0.08f}},
      {Darkness, onlySound(DarknessStrong), {}, {}}},
-    {SpellType::Sand,
+    {SpellType::Sand, "Sello_arena.png",
      {Flight, {"Arena_0_%d.png", 0.06f, {}, 4}, {"Arena_1_%d.png", 0.09f, SandWeak, 3}, {"Arena_2_%d.png", 0.12f}},
      {Ground, {}, {"Arena_%d.png", 0.09f, SandStrong}, {}}},
 };
 // clang-format on
 
+const SpellRow& rowOf(SpellType type) {
+    const SpellRow* row = std::ranges::find(kSpells, type, &SpellRow::type);
+    return row == std::end(kSpells) ? kSpells[0] : *row;
+}
+
 } // namespace
 
 const BoltLook& BoltLook::of(SpellType type, bool strong) {
-    const SpellRow* row = std::ranges::find(kSpells, type, &SpellRow::type);
-    if (row == std::end(kSpells)) row = kSpells;
-    return strong ? row->strong : row->weak;
+    return strong ? rowOf(type).strong : rowOf(type).weak;
+}
+
+const char* BoltLook::sealOf(SpellType type) {
+    return type == SpellType::Shield ? "Sello_escudo.png" : rowOf(type).seal;
 }

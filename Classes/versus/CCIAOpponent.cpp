@@ -117,14 +117,17 @@ void CCIAOpponent::iaMove() {
     const std::vector<int>& openBoxes = _engine->getPlayerOpenBoxes(kRightPlayer);
     const PhysicsBox* open = openBoxes.empty() ? nullptr : _pit.getBox(openBoxes.front());
     const PhysicsBox* box = open ? recallPartnerOf(*open) : recallPair();
-    if (!box) box = pickAtRandom();
-    if (box) _engine->userAction(kRightPlayer, UserAction::TapBox, box->getId(), kNoArgument);
+    box ? tap(*box) : randomOpen();
 }
 
-PhysicsBox* CCIAOpponent::pickAtRandom() const {
+void CCIAOpponent::randomOpen() {
     std::vector<PhysicsBox*> boxes = _pit.getBoxes();
     if (boxes.size() >= kFewestToChooseFrom) {
         std::erase_if(boxes, [](const PhysicsBox* box) { return !box->isClosedOrClosing(); });
     }
-    return boxes.empty() ? nullptr : boxes[randomBelow(static_cast<int>(boxes.size()))];
+    if (!boxes.empty()) tap(*boxes[randomBelow(static_cast<int>(boxes.size()))]);
+}
+
+void CCIAOpponent::tap(const PhysicsBox& box) {
+    _engine->userAction(kRightPlayer, UserAction::TapBox, box.getId(), kNoArgument);
 }

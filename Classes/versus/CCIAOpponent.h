@@ -46,7 +46,8 @@ private:
     PhysicsBox* recall(const std::function<bool(const PhysicsBox&)>& isWanted);
     PhysicsBox* recallPair();
     PhysicsBox* recallPartnerOf(const PhysicsBox& open);
-    PhysicsBox* pickAtRandom() const;
+    void randomOpen();
+    void tap(const PhysicsBox& box);
 
     const BoxPit& _pit;
     const Skill _skill;

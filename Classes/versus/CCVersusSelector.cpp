@@ -314,6 +314,7 @@ void CCVersusSelector::swapShadowAccessor() {
 void CCVersusSelector::go() {
     if (!_player.option || hasAction(Tag::Swap)) return;
     _touches.setEnabled(false);
+    removeChildByTag(Tag::Sheet); // A second finger may have opened it while the first was on GO.
     fade(*_viewButton, fadeOut(0.4f));
     if (_difficulty) return startIASelection();
 
@@ -335,7 +336,7 @@ void CCVersusSelector::startIASelection() {
     for (VersusAvatar* fighter : {_player.fighter, _opponent.fighter}) {
         fighter->after(0.5f, [fighter] { fighter->startWinAnimation(); });
     }
-    after(1.6f, [this] { startDuel(); });
+    after(1.6f, [this] { startAccessor(); });
 }
 
 std::shared_ptr<Ficha> CCVersusSelector::generateOpponent(AvatarType type, bool dark) const {
@@ -345,7 +346,7 @@ std::shared_ptr<Ficha> CCVersusSelector::generateOpponent(AvatarType type, bool 
 }
 
 /// The opponent is rolled anew, since the difficulty may have been changed while the preview showed.
-void CCVersusSelector::startDuel() {
+void CCVersusSelector::startAccessor() {
     const VersusAvatar& preview = *_opponent.fighter;
     const int level = _difficulty->getValue();
     const auto enemy = generateOpponent(preview.getAvatarName(), preview.isDarkSide());

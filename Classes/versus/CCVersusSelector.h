@@ -82,7 +82,7 @@ private:
     void go();
     void startIASelection();
     std::shared_ptr<Ficha> generateOpponent(Ficha::AvatarType type, bool dark) const;
-    void startDuel();
+    void startAccessor();
 
     engine::Handle _sheets;
     float _delay;

@@ -28,7 +28,7 @@ float topRowOf(const Node& button) {
 
 } // namespace
 
-void DuelControls::show(const CCLifeControl& glass, SphereButtonListener* pauseListener) {
+void DuelControls::showGuiCommands(const CCLifeControl& glass, SphereButtonListener* pauseListener) {
     _onLeft = glass.getX() < screenCentre().x;
     _itemsButton =
         _stage.addChild(SpriteButton::create(Command::Items, "boton_inventario.png", _listener), DuelDepth::Hud);

@@ -15,7 +15,7 @@ public:
         : _stage(stage), _listener(listener), _shopButton(shopButton) {}
 
     /// The bag goes beside the local player's glass, towards the middle of the screen.
-    void show(const CCLifeControl& glass, SphereButtonListener* pauseListener);
+    void showGuiCommands(const CCLifeControl& glass, SphereButtonListener* pauseListener);
     /// All that the tutorial has.
     void showSkipButton();
     /// Between a fall and the next fight the buttons lie under the knock-out, and the item bar is shut.

@@ -116,9 +116,9 @@ void DuelFighters::heal(int player, int amount) {
     corner.glass->heal(amount);
     const bool tired = isRunningLow(*corner.glass);
     if (tired == corner.fighter->isTired()) return;
-    corner.fighter->stopBaseAnimation();
     corner.fighter->setTired(tired);
-    corner.fighter->runBaseAnimation();
+    // A fighter who is frozen or casting keeps that pose, and comes out of it rested.
+    if (corner.fighter->isAtRest()) corner.fighter->runBaseAnimation();
 }
 
 // Staging

@@ -148,10 +148,11 @@ void DuelScene::presentFighters(DuelOpening& opening) {
 void DuelScene::presentationEnded() {
     _fighters.appear();
     const bool isNewcomer = CCSharedProfile::getSessionProfile()->getVersusTipOption() < CCProfile::Status::Announced;
-    isNewcomer&& offersVersusTip() ? explainRules() : startFight();
+    if (isNewcomer && offersVersusTip()) return versusTutorial();
+    startFight();
 }
 
-void DuelScene::explainRules() {
+void DuelScene::versusTutorial() {
     const std::vector texts{
         translate("This is the versus mode. You have to pair two boxes to throw a spell."),
         translate("You are the blue selector and your enemy uses the red one."),
@@ -167,18 +168,16 @@ void DuelScene::explainRules() {
 }
 
 void DuelScene::startFight() {
-    _controls.show(*_fighters.getGlass(_setup.localPlayer()), this);
+    _controls.showGuiCommands(*_fighters.getGlass(_setup.localPlayer()), this);
     if (_phase != Phase::Opening) return;
     _phase = Phase::Fighting;
     scheduleUpdate();
-    startOpponentSoon();
+    after(kSecondsToOpponent, [this] { startOpponentMovesAccessor(); });
 }
 
-// If the duel is paused by then, resuming starts the opponent instead.
-void DuelScene::startOpponentSoon() {
-    after(kSecondsToOpponent, [this] {
-        if (_opponent && isFighting() && !isPauseShown()) _opponent->restart();
-    });
+// If the duel is paused, resuming starts the opponent instead.
+void DuelScene::startOpponentMovesAccessor() {
+    if (_opponent && isFighting() && !isPauseShown()) _opponent->restart();
 }
 
 // The pit
@@ -379,11 +378,11 @@ void DuelScene::endFight() {
     if (isBossFirstForm() && _fighters.isOutOfLife(kRightPlayer)) {
         after(kSecondsToRevival, [this] { reviveZiroruSequence(); });
     } else {
-        knockOut();
+        startKOAnimation();
     }
 }
 
-void DuelScene::knockOut() {
+void DuelScene::startKOAnimation() {
     clearComboTags();
     _fighters.setDepth(DuelDepth::FightersOverKnockOut);
     _fighters.putGlassesAway();

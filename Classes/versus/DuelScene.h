@@ -112,9 +112,9 @@ private:
     void prepareTutorial();
     void prepareFight();
     void startMusic();
-    void explainRules();
+    void versusTutorial();
     void startFight();
-    void startOpponentSoon();
+    void startOpponentMovesAccessor();
 
     bool touchBegan(const engine::Touch& touch);
     void useItem(ItemData::Items item);
@@ -129,7 +129,7 @@ private:
     void clearComboTags();
 
     void endFight();
-    void knockOut();
+    void startKOAnimation();
     void judge();
     void gameOver();
     void restartWithBonus(int life);

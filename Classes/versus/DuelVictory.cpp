@@ -143,7 +143,14 @@ void DuelVictory::doAction(SpriteButton*) {
     if (!_setup.isAdventure()) return _exit();
     removeCard();
     if (_setup.isLastFight()) return endTheGame();
-    if (_setup.isCastleFight()) return winner().empezarHechizoQuitarSombra(kBanishingSpellCast, this);
+    _setup.isCastleFight() ? shadowRunAnimation() : whipeShadowAnimation();
+}
+
+void DuelVictory::shadowRunAnimation() {
+    winner().empezarHechizoQuitarSombra(kBanishingSpellCast, this);
+}
+
+void DuelVictory::whipeShadowAnimation() {
     winner().empezarHechizoQuitarSombra(kFreeingSpellCast, this);
     SoundUtils::startBackgroundMusic(BackgroundMusic::Discovery, &_stage);
 }

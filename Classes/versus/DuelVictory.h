@@ -40,6 +40,8 @@ private:
 
     void rellenaTarjeta(const Tally& tally);
     void removeCard();
+    void whipeShadowAnimation();
+    void shadowRunAnimation();
     void endTheGame();
     void showReward();
     void chaseOn();

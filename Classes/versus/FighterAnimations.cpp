@@ -100,6 +100,11 @@ FighterAnimations::FighterAnimations(AvatarType type, bool dark) {
     defeat = sequence(play(prefix + "_derrota", kDefeatPace, 0, 0), delay(3 * kDefeatPace),
                       play(prefix + "_derrota", kDefeatPace));
 
+    const bool isHero = type == AvatarType::Reradu;
+    faceOff = isHero ? play(prefix + "_enfrenta", kShieldPace) : shield;
+    smile = isHero ? play(prefix + "_sonrie", character.idle) : celebration;
+    drink = isHero ? play(prefix + "_bebe", character.celebration) : celebration;
+
     if (dark) darkSide = loadDarkSide(type, name);
 }
 

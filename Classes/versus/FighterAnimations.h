@@ -42,5 +42,10 @@ struct FighterAnimations {
     engine::Action defeat;
     engine::Action celebration;
 
+    // The tutorial's. Only the hero has frames for them: the others make do with their guard and their celebration.
+    engine::Action faceOff;
+    engine::Action smile;
+    engine::Action drink;
+
     std::optional<DarkSide> darkSide;
 };

@@ -18,7 +18,8 @@ using SpellType = MagicAttack::SpellType;
 using Path = BoltLook::Path;
 
 constexpr float kFlightSeconds[] = {0.5f, 0.4f, 0.35f, 0.3f};
-constexpr float kFirstLevelScale = 0.6f;
+/// The two weak levels share their pictures, and so do the two strong ones: size tells them apart.
+constexpr float kSizes[] = {0.6f, 1, 1, 1.3f};
 constexpr float kBlink = 0.01f;
 constexpr SoundEffect kSoundsUntilImpact[] = {SoundEffect::FireCast, SoundEffect::LightCast, SoundEffect::MagmaRumble};
 
@@ -93,6 +94,7 @@ Animation MagicBolt::begin(const BoltPhase& phase) {
     if (_picture) _picture->removeFromParent();
     Animation animation = framesOf(phase);
     _picture = addChild(Sprite::create(animation.frames.empty() ? Frame() : animation.frames.front()));
+    _picture->setScale(kSizes[_level]);
     return animation;
 }
 
@@ -106,12 +108,12 @@ void MagicBolt::playSound(const BoltPhase& phase) {
 }
 
 void MagicBolt::fitToTarget() {
-    _picture->setScale((_target->getWidth() + 10) / _picture->getWidth());
+    _picture->setScale(kSizes[_level] * (_target->getWidth() + 10) / _picture->getWidth());
 }
 
 /// The picture stands on the ground and reaches across the target from the side that faces the pit.
 void MagicBolt::placeBesideTarget() {
-    const Vec2 halfWidth{_target->getWidth() / 2, 0};
+    const Vec2 halfWidth{kSizes[_level] * _target->getWidth() / 2, 0};
     if (_target->isOnRight()) {
         _picture->place(anchor::kBottomLeft, feetOf(*_target) - halfWidth);
         _picture->setFlippedX(true);
@@ -139,6 +141,10 @@ Action MagicBolt::whileBothStand(void (MagicBolt::*step)()) {
     });
 }
 
+Action MagicBolt::boltEnd() {
+    return call(this, &MagicBolt::removeFromParent);
+}
+
 // The charge
 
 void MagicBolt::charge() {
@@ -151,7 +157,6 @@ void MagicBolt::charge() {
     const Animation frames = begin(phase);
     _picture->setFlippedX(comesFromRight());
     _picture->setPosition(getStartBoltPosition());
-    if (_level == 0) _picture->setScale(kFirstLevelScale);
     if (isStrong() && _type == SpellType::Ink) placeOnFloor();
     if (isStrong() && _type == SpellType::Light) placeBesideTarget();
     _picture->run(sequence(animate(frames), whileBothStand(&MagicBolt::preBolt)));
@@ -193,7 +198,6 @@ void MagicBolt::placeForFlight() {
     const Vec2 start = getStartBoltPosition();
     _picture->setFlippedX(comesFromRight());
     _picture->setPosition(start);
-    if (_level == 0) _picture->setScale(kFirstLevelScale);
 
     if (_type == SpellType::Ink && isStrong()) {
         placeOnFloor();
@@ -242,7 +246,7 @@ void MagicBolt::createGroundSpell() {
     }
 
     const Action growth = shapeGroundSpell(frames);
-    _picture->run(sequence(growth, call(this, &MagicBolt::removeFromParent)));
+    _picture->run(sequence(growth, boltEnd()));
     run(sequence(delay(growth.getDuration() / 5), whileBothStand(&MagicBolt::land)));
 }
 
@@ -251,7 +255,7 @@ Action MagicBolt::shapeGroundSpell(const Animation& frames) {
     const float seconds = frames.getDuration();
     switch (_type) {
         case SpellType::Spikes: return sequence(once, delay(0.4f), together(once.reversed(), fadeOut(seconds)));
-        case SpellType::Sand: return together(once, scaleTo(seconds, 2.5f));
+        case SpellType::Sand: return together(once, scaleTo(seconds, 2.5f * kSizes[_level]));
         case SpellType::Light:
             return sequence(repeat(3, once),
                             animate(pictures().getAnimation("Luz_lvl2_2_%d.png", frames.secondsPerFrame, 0, 5)));
@@ -263,10 +267,12 @@ Action MagicBolt::shapeGroundSpell(const Animation& frames) {
 void MagicBolt::engulfInDarkness() {
     constexpr float kPace = 0.07f;
     constexpr int kClosingFrame = 6;
-    const Vec2 place{0, _target->getHeight() / 2};
+    // Every fighter, the low crab too, is drawn on the same canvas, so the layers stand at its feet at one height.
+    const Vec2 place{0, _target->getHeight() * (kSizes[_level] - 0.5f)};
     const auto addLayer = [&](int z, const Action& life) {
         Sprite* layer = addLoosePicture("Sombra_lvl2_0_0.png", *_target, z);
         layer->setPosition(place);
+        layer->setScale(kSizes[_level]);
         layer->setVisible(z < 0);
         layer->run(sequence(life, removeSelf()));
     };
@@ -276,7 +282,7 @@ void MagicBolt::engulfInDarkness() {
     addLayer(-1, animate(pictures().getAnimation("Sombra_lvl2_0_%d.png", kPace)));
     addLayer(1, sequence(untilClosing, show(), closing));
     addLayer(2, sequence(show(), animate(pictures().getAnimation("Sombra_lvl2_2_%d.png", kPace))));
-    run(sequence(untilClosing, whileBothStand(&MagicBolt::land), delay(closing.getDuration()), removeSelf()));
+    run(sequence(untilClosing, whileBothStand(&MagicBolt::land), delay(closing.getDuration()), boltEnd()));
 }
 
 // Lightning, which lands before any of its pictures has played
@@ -291,12 +297,14 @@ void MagicBolt::shootBeam() {
         std::abs((_target->getX() - _target->getWidth() / 2) - (_caster->getX() - _caster->getWidth() / 2));
     _picture->setPosition(_caster->getPosition() + Vec2{comesFromRight() ? -span / 2 : 10 + span / 2, 0});
     _picture->setScale(span / _picture->getWidth());
+    _picture->setScaleY(_picture->getScaleX() * kSizes[_level]);
     _picture->setFlippedX(comesFromRight());
-    _picture->run(sequence(reach, repeat(rounds, crackle), call(this, &MagicBolt::removeFromParent)));
+    _picture->run(sequence(reach, repeat(rounds, crackle), boltEnd()));
     setZOrder(_target->getZOrder() - 1);
 
     Sprite* strike = addLoosePicture("rayo_2_0.png", *getParent(), _target->getZOrder() + 1);
     strike->setPosition(_target->getPosition());
+    strike->setScale(kSizes[_level]);
     strike->setOpacity(kTransparent);
     strike->run(sequence(delay(reach.getDuration()), fadeIn(kBlink), repeat(rounds, animate(framesOf(look().impact))),
                          fadeOut(kBlink), removeSelf()));
@@ -308,8 +316,8 @@ void MagicBolt::shootBeam() {
 void MagicBolt::strikeFromSky() {
     const Action strike = animate(begin(look().travel));
     _picture->place(anchor::kBottom, feetOf(*_target) - Vec2{0, 6});
-    _picture->setScale(screenHeight() / _picture->getHeight());
-    _picture->run(sequence(repeat(2, strike), call(this, &MagicBolt::removeFromParent)));
+    _picture->setScale(kSizes[_level] * screenHeight() / _picture->getHeight());
+    _picture->run(sequence(repeat(2, strike), boltEnd()));
     land();
 }
 
@@ -320,11 +328,12 @@ void MagicBolt::boltArrives() {
     playSound(look().impact);
     _picture->stopAllActions();
     _picture->setFlippedY(_type == SpellType::Hit && comesFromRight());
-    _picture->run(sequence(animate(framesOf(look().impact)), call(this, &MagicBolt::removeFromParent)));
+    _picture->run(sequence(animate(framesOf(look().impact)), boltEnd()));
     land();
 }
 
 void MagicBolt::land() {
     _landed = true;
+    if (_level == MagicAttack::kMaxLevel) _target->openSeal(_type);
     _target->sufferSpell(_type, _level);
 }

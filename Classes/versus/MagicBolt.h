@@ -40,6 +40,7 @@ private:
     void placeOnFloor();
     engine::Sprite* addLoosePicture(std::string_view frame, engine::Node& parent, int z);
     engine::Action whileBothStand(void (MagicBolt::*step)());
+    engine::Action boltEnd();
 
     void charge();
     void preBolt();

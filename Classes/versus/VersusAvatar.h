@@ -56,6 +56,8 @@ public:
     bool isTired() const { return _tired; }
     /// Shows from the next start of the base animation.
     void setTired(bool tired) { _tired = tired; }
+    /// Whether the body is in its base loop, and not casting, reeling or frozen.
+    bool isAtRest() const { return _body->hasAction(Tag::BaseLoop); }
     void addPotionEffect(ItemData::Items item) { _potions.drink(item); }
     int getExtraAttack() const { return _potions.attack; }
     int getExtraDefense() const { return _potions.defense; }
@@ -90,6 +92,8 @@ public:
     // Signs
     /// The badge of a critical hit or block.
     void criticAnimation();
+    /// The mark of a spell at its highest level: its magic circle turns behind the fighter. Its sheet must be loaded.
+    void openSeal(MagicAttack::SpellType type);
     void doShieldBreakAnimation();
     /// A white flash over the whole duel.
     void lightingImpactLayerEffect();

@@ -112,9 +112,8 @@ float VersusAvatar::appearSeconds() const {
     return _hurriedGestures ? kHurriedSeconds : kAppearSeconds;
 }
 
-/// To face its enemy a fighter takes the guard that it raises a shield with.
 Action VersusAvatar::faceOff() const {
-    const Action& guard = _animations.shield;
+    const Action& guard = _animations.faceOff;
     return _hurriedGestures ? speed(guard.getDuration() / kHurriedSeconds, guard) : guard;
 }
 
@@ -141,14 +140,14 @@ void VersusAvatar::tutorialEnfrenta(int id, CCSequenceListener* listener) {
 
 void VersusAvatar::tutorialSonrie(int id, CCSequenceListener* listener) {
     beginTutorialGesture(id, listener);
-    _body->run(thenEndSequence(_animations.celebration));
+    _body->run(thenEndSequence(_animations.smile));
 }
 
 void VersusAvatar::tutorialBebePocion(int id, CCSequenceListener* listener) {
     beginTutorialGesture(id, listener);
     _hurriedGestures = true;
-    const Action& cheer = _animations.celebration;
-    const Action drink = sequence(cheer, delay(0.2f), cheer.reversed(), faceOff().reversed());
+    const Action& raiseFlask = _animations.drink;
+    const Action drink = sequence(raiseFlask, delay(0.2f), raiseFlask.reversed(), faceOff().reversed());
     _body->run(thenEndSequence(sequence(drink, scaleTo(appearSeconds(), 0), fadeOut(0.01f))));
     _shadow->run(sequence(delay(drink.getDuration()), fadeOut(appearSeconds())));
 }

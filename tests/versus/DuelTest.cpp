@@ -102,6 +102,20 @@ TEST_F(DuelTest, APotionIsSpentAtOnceAndStoredWithTheEndOfATrialLevel) {
     EXPECT_FALSE(stored->getActiveAvatar()->getCombatSpells().front().isTestLevelUp());
 }
 
+TEST_F(DuelTest, APotionDoesNotThawAFrozenFightersPose) {
+    profile->addItem(Items::FullHealthPotion);
+    begin(CCGameVersusGUI::monsterScene(0));
+    strike(kLeftPlayer, 70);
+    duel->makeCritic(kLeftPlayer, SpellType::Ice, 3);
+    ASSERT_TRUE(did(player.until([this] { return fighter(kLeftPlayer).getStatus() == VersusAvatar::Status::Frozen; })));
+
+    ASSERT_TRUE(did(player.tapFrame("boton_inventario.png")));
+    ASSERT_TRUE(did(player.tapFrame(ItemData::getItemSpriteName(Items::FullHealthPotion))));
+    player.wait(0.3f);
+    EXPECT_TRUE(showsFrame("Reradu_congelado_3.png"));
+    EXPECT_TRUE(did(player.untilFrame("Reradu_0.png", 4)));
+}
+
 TEST_F(DuelTest, ABoostLastsForOneTry) {
     begin(CCGameVersusGUI::monsterScene(0));
     strike(kRightPlayer, 30);

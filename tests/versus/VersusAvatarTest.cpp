@@ -1,3 +1,4 @@
+#include "Classes/versus/BoltLooks.h"
 #include "Classes/versus/MagicBolt.h"
 #include "engine/audio/Audio.h"
 #include "tests/versus/SparringFixture.h"
@@ -79,6 +80,15 @@ TEST_P(EverySpellTest, DealsItsDamageAtEveryLevelPlainAndCriticalAndLeavesNothin
                 EXPECT_EQ(countNodes(), nodesAtRest);
             }
         }
+    }
+}
+
+TEST_P(EverySpellTest, OpensItsSealOnlyAtTheHighestLevel) {
+    const auto type = static_cast<SpellType>(GetParam());
+    for (const int level : {MagicAttack::kMaxLevel - 1, MagicAttack::kMaxLevel}) {
+        cast(1, type, level);
+        if (type == SpellType::Shield) cast(0, SpellType::Hit, 0);
+        EXPECT_EQ(player.untilFrame(BoltLook::sealOf(type), 3), level == MagicAttack::kMaxLevel);
     }
 }
 
