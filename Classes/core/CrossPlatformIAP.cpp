@@ -95,6 +95,13 @@ void recordOperations(CCProfile& buyer, const OperationKind& kind, const Product
     }
 }
 
+// A store need not say whose product it has consumed. Then it is the one that we asked it to consume.
+StorePurchase withBuyer(const StorePurchase& consumed) {
+    if (!consumed.userId.empty()) return consumed;
+    const auto asked = std::ranges::find(beingConsumed, consumed.productId, &StorePurchase::productId);
+    return asked == beingConsumed.end() ? consumed : *asked;
+}
+
 // A store may consume a purchase by itself, without ever having reported it as pending.
 void recordConsumption(const StorePurchase& purchase) {
     beingConsumed.erase(purchase);
@@ -188,7 +195,7 @@ void CrossPlatformIAP::consumptionCompleted(const std::vector<StorePurchase>& pu
     if (purchases.empty()) return;
     ProductIds productIds;
     for (const StorePurchase& purchase : purchases) {
-        recordConsumption(purchase);
+        recordConsumption(withBuyer(purchase));
         productIds.push_back(purchase.productId);
     }
     notifications().post(notification::kProductsConsumed, productIds);

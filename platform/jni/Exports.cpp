@@ -32,14 +32,20 @@ std::vector<StoreProduct> readProducts(JNIEnv* env, jobjectArray objects) {
     return products;
 }
 
-// A product without a buyer is left out: the store reports it again, and nobody else may be paid for it.
 std::vector<StorePurchase> readPurchases(JNIEnv* env, jobjectArray products, jobjectArray users) {
     const std::vector<std::string> productIds = java::readStringArray(env, products);
     const std::vector<std::string> userIds = java::readStringArray(env, users);
     std::vector<StorePurchase> purchases;
-    for (std::size_t index = 0; index < std::min(productIds.size(), userIds.size()); ++index) {
-        purchases.push_back({productIds[index], userIds[index]});
+    for (std::size_t index = 0; index < productIds.size(); ++index) {
+        purchases.push_back({productIds[index], index < userIds.size() ? userIds[index] : ""});
     }
+    return purchases;
+}
+
+// A pending product without a buyer is left out: the store reports it again, and nobody else may be paid for it.
+std::vector<StorePurchase> readPending(JNIEnv* env, jobjectArray products, jobjectArray users) {
+    std::vector<StorePurchase> purchases = readPurchases(env, products, users);
+    purchases.resize(std::min<std::size_t>(purchases.size(), java::lengthOf(env, users)));
     return purchases;
 }
 
@@ -91,7 +97,7 @@ JNIEXPORT void JNICALL Java_com_harbolin_Quillmoor_Quillmoor_pricesResponse(JNIE
 
 JNIEXPORT void JNICALL Java_com_harbolin_Quillmoor_Quillmoor_pendingResponse(JNIEnv* env, jclass, jobjectArray products,
                                                                              jobjectArray users, jint kind) {
-    Platform::answer(&PlatformListener::pendingResponse, readPurchases(env, products, users),
+    Platform::answer(&PlatformListener::pendingResponse, readPending(env, products, users),
                      static_cast<StoreOperation>(kind));
 }
 

@@ -188,6 +188,7 @@ TEST_F(BridgeTest, BadAnswersKeepWhatCouldBeRead) {
     EXPECT_CALL(_listener, pricesResponse(ElementsAre(Field(&StoreProduct::id, "gold")))).Times(3);
     EXPECT_CALL(_listener, pendingResponse(Purchases{{"gold", ""}}, PlatformListener::StoreOperation::Purchase));
     EXPECT_CALL(_listener, consumptionCompleted(IsEmpty()));
+    EXPECT_CALL(_listener, consumptionCompleted(Purchases{{"gold", ""}}));
     _engine.step();
 }
 

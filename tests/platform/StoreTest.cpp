@@ -93,6 +93,18 @@ TEST_F(StoreTest, APurchaseRepeatedAfterItWasCreditedPaysNothing) {
     EXPECT_EQ(CrossPlatformIAP::creditPendingPurchases(), 0);
 }
 
+TEST_F(StoreTest, AConsumptionThatNamesNoBuyerPaysNobodyElseAndAllowsTheNextPurchase) {
+    storeProfile("Cy", "");
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        CrossPlatformIAP::purchaseProduct(kSmallPack, "ana-id");
+        report({{kSmallPack, "ana-id"}});
+        Platform::answer(&PlatformListener::consumptionCompleted, Purchases{{kSmallPack, ""}});
+        step();
+        EXPECT_EQ(CrossPlatformIAP::creditPendingPurchases(), 5000);
+    }
+    EXPECT_THAT(CCProfile::create("Cy")->getPendingPurchases(), IsEmpty());
+}
+
 /// A story is told in letters: b buys a pack, a dot is one step, c credits what is pending and k kills the game.
 class SandboxPurchaseTest : public StoreTest, public WithParamInterface<std::string> {
 protected:

@@ -102,5 +102,6 @@ public final class Quillmoor {
         }
         pendingResponse(new String[] {"gold", "gems"}, new String[] {null}, 1);
         consumptionCompleted(null, null);
+        consumptionCompleted(new String[] {"gold"}, null);
     }
 }
