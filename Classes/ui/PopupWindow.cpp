@@ -137,5 +137,8 @@ bool PopupWindow::onTouchBegan(const Touch& touch) {
 bool PopupWindow::leavesToOthers(const Touch& touch) const {
     // A button with a fixed priority hears after the window does.
     if (_firstButton->accepts(touch) || (_secondButton && _secondButton->accepts(touch))) return true;
-    return std::ranges::any_of(_touchableNodes, [&](Node* node) { return StaticUtils::isBeenTouched(node, touch); });
+    return std::ranges::any_of(_touchableNodes, [&](const Node* node) {
+        const auto* button = dynamic_cast<const SpriteButton*>(node);
+        return button ? button->accepts(touch) : StaticUtils::isBeenTouched(node, touch);
+    });
 }

@@ -114,10 +114,13 @@ TEST_F(ButtonsAndPopupsTest, AWindowLetsNothingThroughAndOnlyTheBackKeyClosesAWa
     const Listener keys = screen->listenToBackKey([this] { heard.push_back(2); });
     const Weak<PopupWindow> window = screen->addChild(make<PopupWindow>("Wait", PopupWindow::PopupWindowMoldel::Close));
     window->setSpriteButtonListener(this);
+    auto* faded = SpriteButton::create(1, "Boton_azul_normal.png", this);
+    faded->setOpacity(kTransparent);
+    window->addNode(faded);
     const Vec2 hiddenButton = sights::findText("CLOSE")->bounds.centre();
     window->setAsWaitWindow();
 
-    for (const Vec2 point : {kCorner, kMiddle, hiddenButton}) player.tap(point);
+    for (const Vec2 point : {kCorner, kMiddle, hiddenButton, sights::centreOf(faded)}) player.tap(point);
     ASSERT_TRUE(window);
     player.back();
     EXPECT_FALSE(window);
