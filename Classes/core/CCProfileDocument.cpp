@@ -131,7 +131,7 @@ void CCProfile::readRewards(const rapidjson::Value& object) {
     LevelUpGains gains{};
     if (stored.size() != gains.size()) return;
     for (std::size_t index = 0; index < gains.size(); ++index) {
-        if (!read(stored[index], gains[index], -1, kLargestGain)) return;
+        if (!read(stored[index], gains[index], 0, kLargestGain)) return;
     }
     _nextLevelUpdate = gains;
 }

@@ -3,6 +3,7 @@
 #include "Classes/core/CCSharedProfile.h"
 #include "Classes/core/Json.h"
 #include "Classes/core/OpponentGenerator.h"
+#include "Classes/core/StaticUtils.h"
 #include "Classes/core/Text.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -18,7 +19,6 @@ using SpellType = MagicAttack::SpellType;
 using enum SpellType;
 
 constexpr int kExperiencePerLevel = 1000;
-constexpr int kGoldPerExperiencePoint = 4;
 constexpr int kRestTime = 100;
 /// Far above what play can reach, and low enough that the damage rules cannot overflow.
 constexpr int kMostPoints = 1'000'000;
@@ -115,6 +115,10 @@ int Ficha::wholePoints(float points) {
     return static_cast<int>(std::clamp<float>(points, 0, kMostPoints));
 }
 
+void Ficha::setLifePoints(int points) {
+    _lifePoints = std::clamp(points, 0, kMostPoints);
+}
+
 bool Ficha::addExperience(int amount) {
     const int levelBefore = getLevel();
     setExperience(std::int64_t{_experience} + amount);
@@ -139,7 +143,7 @@ int Ficha::getNextLevelPercentageEarned() const {
 }
 
 int Ficha::nextLevelExperiencePrize() const {
-    return (getNextLevelExperience() - _experience) * kGoldPerExperiencePoint;
+    return (getNextLevelExperience() - _experience) * StaticUtils::experienceGoldPricePerPoint();
 }
 
 std::vector<MagicAttack> Ficha::getSelectedSpells() const {
@@ -211,9 +215,13 @@ void Ficha::serializeJSON(rapidjson::Value& object, rapidjson::Document& documen
 void Ficha::makeFitToFight() {
     if (_lifePoints == 0) _lifePoints = lifeAtLevel(getLevel());
     if (_combatSpells.size() < kSelectedSpellCount) _combatSpells = startingSpells();
+    int selected = 0;
     for (MagicAttack& spell : _combatSpells) {
-        if (std::ranges::count_if(_combatSpells, &MagicAttack::isSelected) >= kSelectedSpellCount) return;
-        spell.setSelected(true);
+        spell.setSelected(spell.isSelected() && selected < kSelectedSpellCount);
+        if (spell.isSelected()) ++selected;
+    }
+    for (MagicAttack& spell : _combatSpells) {
+        if (!spell.isSelected() && selected++ < kSelectedSpellCount) spell.setSelected(true);
     }
 }
 

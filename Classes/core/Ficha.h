@@ -59,7 +59,7 @@ public:
     float getCritic() const { return static_cast<float>(_critic); }
     void setCritic(float points) { _critic = wholePoints(points); }
     int getLifePoints() const { return _lifePoints; }
-    void setLifePoints(int points) { _lifePoints = points; }
+    void setLifePoints(int points);
 
     // Experience
     int getExperience() const { return _experience; }
@@ -98,7 +98,7 @@ public:
     // Storage
     void deserializeJSON(const rapidjson::Value& object) override;
     void serializeJSON(rapidjson::Value& object, rapidjson::Document& document) const override;
-    /// Gives a damaged sheet what it lacks for a fight: some life, and two selected spells.
+    /// Gives a damaged sheet what it lacks for a fight: some life, and exactly two selected spells.
     void makeFitToFight();
     /// Writes the sheet to the log.
     void print() const;

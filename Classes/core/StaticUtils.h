@@ -43,6 +43,8 @@ public:
     static bool isBeenTouched(const engine::Node* node, const engine::Touch& touch, float margin = 0,
                               bool useScale = true);
 
+    static constexpr int experienceGoldPricePerPoint() { return 4; }
+
     // Fonts
     static constexpr const char* achievmentsFontName() { return kStoryFont; }
     static constexpr const char* agenteTextFontName() { return kStoryFont; }
