@@ -21,7 +21,7 @@ namespace {
 
 using Items = ItemData::Items;
 
-enum class Z { Bar = 0, Glass = 1, Glow = 2, Number = 2, Floating = 3, Sparkle = 200 };
+enum class Z { Back = -1, Bar = 0, Glass = 1, Glow = 2, Number = 2, Floating = 3, Sparkle = 200 };
 
 enum class Tag {
     ShieldGlow = 2,
@@ -80,6 +80,8 @@ CCLifeControl::CCLifeControl(bool darkSide, int maxLife, bool numberOnRight)
       _numberOnRight(numberOnRight),
       _maxLife(maxLife) {
     setCascadeOpacity(true);
+    // The back is pale, or a dark fighter's black life could not be told from an empty glass.
+    addChild(Sprite::create("barra_vida_fondo.png"), Z::Back);
     if (darkSide) _bar->setColor(kDarkSideColor);
     reset();
 }
