@@ -3,8 +3,8 @@
 #include "Classes/core/Text.h"
 #include "Classes/online/CCGameEngine2.h"
 #include "Classes/online/MultiplayerNetwork.h"
+#include "Classes/online/OpponentGoneDialog.h"
 #include "Classes/ui/Labels.h"
-#include "Classes/ui/PopUpDialog.h"
 #include "Classes/versus/DuelOpening.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
@@ -21,9 +21,7 @@ enum class Depth { Players = 21, OpponentLeft = 30, ConnectionLost = 200 };
 
 constexpr DuelFighters::Stance kStance{.feet = 25, .glasses = {22, 19}};
 
-// In characters
-constexpr std::size_t kNameInPresentation = 20;
-constexpr std::size_t kNameInDialog = 14;
+constexpr std::size_t kNameLength = 20;
 
 // Between a player's picture and the screen's side, its fighter's banner and its name
 constexpr float kSideGap = 15;
@@ -106,7 +104,7 @@ void GameVersusMultiplayer::presentPlayer(int side, Vec2 corner) {
     Sprite* picture = Sprite::create();
     account->setAsocciatedSprite(picture);
     picture->setPosition(corner + picture->getCentre() * inwards);
-    Node* name = labels::plain(account->getNombre(kNameInPresentation), 16, StaticUtils::restTextFontNameForLabel());
+    Node* name = labels::plain(account->getNombre(kNameLength), 16, StaticUtils::restTextFontNameForLabel());
     name->place(onLeft ? anchor::kLeft : anchor::kRight,
                 picture->getPosition() + Vec2{picture->getWidth() / 2 + kNameGap, 0} * inwards);
 
@@ -149,8 +147,9 @@ void GameVersusMultiplayer::exit() {
 // When it cannot go on
 
 void GameVersusMultiplayer::connectionLost() {
-    breakOff(translate("CONNECTION PROBLEMS"), translate("Connection has been lost, the game will be closed now."),
-             Command::ConnectionLost, Depth::ConnectionLost);
+    const std::string text = translate("Connection has been lost, the game will be closed now.");
+    breakOff(PopUpDialog::create(translate("CONNECTION PROBLEMS"), text, Command::ConnectionLost, this),
+             Depth::ConnectionLost);
 }
 
 void GameVersusMultiplayer::statusUpdate(int friendIndex) {
@@ -160,15 +159,13 @@ void GameVersusMultiplayer::statusUpdate(int friendIndex) {
 // After the fall either player is free to go, and the other's results are none the worse for it.
 void GameVersusMultiplayer::opponentLeft() {
     if (!_opponentFriend || isDecided()) return;
-    breakOff(translate("GAME CLOSED"),
-             format(translate("%s has gone, the game will be closed."), _opponentFriend->getNombre(kNameInDialog)),
-             Command::OpponentLeft, Depth::OpponentLeft);
+    breakOff(createOpponentGoneDialog(*_opponentFriend, Command::OpponentLeft, this), Depth::OpponentLeft);
 }
 
 // One farewell often arrives in several ways. Only the first is shown, and nothing is heard after it.
-void GameVersusMultiplayer::breakOff(const std::string& title, const std::string& text, Id command, Id depth) {
+void GameVersusMultiplayer::breakOff(PopUpDialog* dialog, Id depth) {
     if (std::exchange(_brokenOff, true)) return;
     _attachment = {};
     DuelScene::engineCommand(kNoArgument, EngineEffect::Paused, kNoArgument, kNoArgument);
-    addChild(PopUpDialog::create(title, text, command, this), depth)->setCloseOnOutWindowTouch(false);
+    addChild(dialog, depth)->setCloseOnOutWindowTouch(false);
 }

@@ -4,6 +4,8 @@
 #include "Classes/online/SparringLesson.h"
 #include "Classes/versus/DuelScene.h"
 
+class PopUpDialog;
+
 /// The duel that the multiplayer server referees, between two friends who have met in a room. It can also stage the
 /// tutorial and the fights against the computer, though no screen asks it to.
 class GameVersusMultiplayer final : public DuelScene {
@@ -39,7 +41,7 @@ private:
     void connectionLost();
     void statusUpdate(int friendIndex);
     void opponentLeft();
-    void breakOff(const std::string& title, const std::string& text, engine::Id command, engine::Id depth);
+    void breakOff(PopUpDialog* dialog, engine::Id depth);
 
     const engine::Ref<FacebookFriend> _opponentFriend;
     std::optional<SparringLesson> _sparring;

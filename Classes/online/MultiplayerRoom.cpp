@@ -4,11 +4,11 @@
 #include "Classes/frontend/ShopLayer.h"
 #include "Classes/online/GameVersusMultiplayer.h"
 #include "Classes/online/MultiplayerNetwork.h"
+#include "Classes/online/OpponentGoneDialog.h"
 #include "Classes/online/RoomSeat.h"
 #include "Classes/ui/Buttons.h"
 #include "Classes/ui/Labels.h"
 #include "Classes/ui/PointingFinger.h"
-#include "Classes/ui/PopUpDialog.h"
 #include "Classes/versus/MovingTiles.h"
 #include "Classes/versus/SpellBadges.h"
 #include "Classes/versus/VersusProfile.h"
@@ -260,10 +260,7 @@ void MultiplayerRoom::showSentence(RoomCode code) {
 void MultiplayerRoom::showOpponentGone() {
     _isDuelDue = false;
     if (getChildByTag(Tag::GameClosed)) return;
-    const std::string text =
-        format(translate("%s has gone, the game will be closed."), _opponent->getNombre(kNameLength));
-    addChild(PopUpDialog::create(translate("GAME CLOSED"), text, Command::Close, this), Depth::GameClosed,
-             Tag::GameClosed);
+    addChild(createOpponentGoneDialog(*_opponent, Command::Close, this), Depth::GameClosed, Tag::GameClosed);
 }
 
 bool MultiplayerRoom::hasBothCharacters() const {

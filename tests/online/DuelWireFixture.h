@@ -2,23 +2,18 @@
 
 #include "Classes/adventure/CCBoxContent.h"
 #include "Classes/core/CCSharedProfile.h"
-#include "Classes/core/ServiceAddresses.h"
-#include "Classes/online/MultiplayerNetwork.h"
 #include "Classes/ui/CCLifeControl.h"
 #include "Classes/versus/DuelScene.h"
 #include "Classes/versus/VersusAvatar.h"
 #include "engine/Engine.h"
 #include "engine/scene/Notifications.h"
-#include "tests/support/GameFixture.h"
-#include "tools/server/LocalServer.h"
-#include "tools/server/SocketService.h"
+#include "tests/online/WireFixture.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-/// Ada's game, logged in over a real socket whose other end is the test. Bea is her rival and Cy a bystander. No game
-/// time passes while frames travel, so nothing depends on how long they take.
-class DuelWireFixture : public GameFixture, private SocketService {
+/// Ada's game, logged in and ready for a duel. Bea is her rival and Cy a bystander.
+class DuelWireFixture : public WireFixture {
 protected:
     using Effect = PlayerInterface::EngineEffect;
     using Mode = DuelSetup::Mode;
@@ -30,14 +25,12 @@ protected:
         profile->setVersusTipOption(CCProfile::Status::Done);
         CCSharedProfile::setSessionProfile(profile);
 
-        ServiceAddresses::current().socket = _server->socketUrl("/multiplayer");
         client().connect("token");
-        exchangeUntil([this] { return !_frames.empty(); });
+        pumpUntil([this] { return !sent.empty(); });
         say(protocol::Welcome{"Ada", "", {{contactOf("Bea"), "Bea"}, {contactOf("Cy"), "Cy"}}});
         heard();
     }
 
-    static MultiplayerNetwork& client() { return *MultiplayerNetwork::getInstance(); }
     static FacebookFriend* bea() { return client().getFriend(0); }
     static protocol::Contact contactOf(const std::string& name) { return {"session-" + name, {{}, name}}; }
 
@@ -49,23 +42,23 @@ protected:
         const engine::Handle watch =
             engine::notifications().observe(this, notification::kFriendChanged,
                                             [&](const std::any& index) { arrived = std::any_cast<int>(index) == 1; });
-        _peer->send(frame);
-        _peer->send(protocol::writeReport(protocol::PresenceNews{contactOf("Cy")}));
-        exchangeUntil([&] { return arrived; });
+        peer->send(frame);
+        peer->send(protocol::writeReport(protocol::PresenceNews{contactOf("Cy")}));
+        pumpUntil([&] { return arrived; });
     }
     void say(const protocol::Report& report) { sayText(protocol::writeReport(report)); }
 
     /// Every frame that the game has sent since the last time.
     std::vector<std::string> heard() {
         client().send(std::string("over"));
-        exchangeUntil([this] { return !_frames.empty() && _frames.back() == "over"; });
-        if (!_frames.empty()) _frames.pop_back();
-        return std::exchange(_frames, {});
+        pumpUntil([this] { return !sent.empty() && sent.back() == "over"; });
+        if (!sent.empty()) sent.pop_back();
+        return std::exchange(sent, {});
     }
 
     void hangUp() {
-        _peer->close();
-        exchangeUntil([] { return !MultiplayerNetwork::isConnected(); });
+        peer->close();
+        pumpUntil([] { return !MultiplayerNetwork::isConnected(); });
     }
 
     // The duel
@@ -102,20 +95,4 @@ protected:
     }
 
     DuelScene* duel = nullptr;
-
-private:
-    void onConnect(SocketPeer& peer) override { _peer = &peer; }
-    void onMessage(SocketPeer&, const std::string& text) override { _frames.push_back(text); }
-
-    void exchangeUntil(const std::function<bool()>& condition) {
-        for (int turn = 0; turn < 20'000 && !condition(); ++turn) {
-            _server->serve();
-            engine::network().poll();
-        }
-        ASSERT_TRUE(condition());
-    }
-
-    SocketPeer* _peer = nullptr;
-    std::vector<std::string> _frames;
-    std::unique_ptr<LocalServer> _server = LocalServer::open({.sockets = {{"/multiplayer", this}}});
 };

@@ -1,13 +1,10 @@
 #include "Classes/core/Ficha.h"
-#include "Classes/core/ServiceAddresses.h"
 #include "Classes/core/SettingKeys.h"
 #include "Classes/online/MultiplayerNetwork.h"
 #include "engine/scene/Notifications.h"
 #include "engine/storage/Settings.h"
 #include "platform/BuildSettings.h"
-#include "tests/support/GameFixture.h"
-#include "tools/server/LocalServer.h"
-#include "tools/server/SocketService.h"
+#include "tests/online/WireFixture.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -39,11 +36,10 @@ std::string sheetWith(const std::string& right, const std::string& wrong) {
 
 /// The client on a real socket, whose other end says whatever the test wants. All that the client then does, to the
 /// screens or to either kind of duel, is noted in `heard`.
-class MultiplayerNetworkTest : public GameFixture, SocketService, public ServerDuelListener, public PlayerInterface {
+class MultiplayerNetworkTest : public WireFixture, public ServerDuelListener, public PlayerInterface {
 protected:
     MultiplayerNetworkTest() {
         using namespace notification;
-        ServiceAddresses::current().socket = _server->socketUrl("/multiplayer");
         for (const auto name : {kProfileArrived, kFriendAdded, kFriendChanged, kInvited, kInvitationAnswered,
                                 kRoomOpened, kOpponentChose, kOpponentInforms, kConnectionLost}) {
             _handles.push_back(notifications().observe(this, name, [this, name](const std::any& payload) {
@@ -51,16 +47,6 @@ protected:
                 heard.push_back(index ? fmt::format("{} {}", name, *index) : std::string(name));
             }));
         }
-    }
-
-    static MultiplayerNetwork& client() { return *MultiplayerNetwork::getInstance(); }
-
-    void pumpUntil(const std::function<bool()>& condition) {
-        for (int turn = 0; turn < 2000 && !condition(); ++turn) {
-            _server->serve();
-            network().poll();
-        }
-        ASSERT_TRUE(condition());
     }
 
     /// Ann's friends are Bob, who shares her room, Eve, and two who have no session.
@@ -86,14 +72,9 @@ protected:
         return heard;
     }
 
-    SocketPeer* peer = nullptr;
-    Texts sent;
     Texts heard;
 
 private:
-    void onConnect(SocketPeer& connected) override { peer = &connected; }
-    void onMessage(SocketPeer&, const std::string& text) override { sent.push_back(text); }
-
     void serverEngineCommand(int who, EngineEffect effect, int element, int extra) override {
         heard.push_back(fmt::format("command {} {} {} {}", who, static_cast<int>(effect), element, extra));
     }
@@ -109,7 +90,6 @@ private:
     bool isDead() const override { return false; }
     std::vector<MagicAttack> getSelectedCombatSpell() const override { return {}; }
 
-    std::unique_ptr<LocalServer> _server = LocalServer::open({.sockets = {{"/multiplayer", this}}});
     std::vector<Handle> _handles;
 };
 

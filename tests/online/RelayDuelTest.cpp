@@ -19,9 +19,9 @@ protected:
     /// Up to the moment when the pit has filled, if this is the host.
     void fight(Mode mode) {
         const std::array sheets{fighter(Ficha::AvatarType::Reradu, kLife), fighter(Ficha::AvatarType::Reradu, kLife)};
-        const int peer = mode == Mode::Host ? kRightPlayer : kLeftPlayer;
+        const int side = mode == Mode::Host ? kRightPlayer : kLeftPlayer;
         enter(CCGameVersusGUI::sceneMultiplayer(0, sheets[0], sheets[1], mode,
-                                                OnlinePlayer::create(*bea(), sheets[peer], peer)));
+                                                OnlinePlayer::create(*bea(), sheets[side], side)));
         pass(12);
     }
     void relay(const Relay::Event& event, const std::string& sender = "Bea") { say(Relay{contactOf(sender), event}); }
