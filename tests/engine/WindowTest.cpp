@@ -35,7 +35,7 @@ protected:
             events.push_back({.type = SDL_QUIT});
             for (SDL_Event& event : events) SDL_PushEvent(&event);
         });
-        EXPECT_TRUE(Window(device, false).run(*this));
+        EXPECT_TRUE(Window(device, {}).run(*this));
     }
 
     bool didFinishLaunching() override { return true; }

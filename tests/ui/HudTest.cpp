@@ -211,7 +211,8 @@ TEST_F(HudTest, ShieldsAndPotionsAreCountedUntilAReset) {
     glass->reset();
     player.wait(2.5f);
     EXPECT_FALSE(glass->isShielded());
-    EXPECT_EQ(sights::all().size(), 3u) << "the tube, the bar and the number: " << sights::toJson(sights::all());
+    EXPECT_EQ(sights::all().size(), 4u) << "the tube, its back, the bar and the number: "
+                                        << sights::toJson(sights::all());
 }
 
 // The item bar
