@@ -42,7 +42,7 @@ TEST_P(DamagedMessagesTest, NeitherTheServerNorTheOpponentsRoomIsHarmed) {
 
     // Both go round and round from invitation to farewell, and a damaged copy follows each message.
     JsonMutator mutator(GetParam());
-    for (int round = 0; round < 60; ++round) {
+    for (Rounds rounds(60); rounds.more();) {
         const auto both = [&](const auto& write) {
             for (const int seat : {kLeftPlayer, kRightPlayer}) {
                 const std::string text = writeRequest(write(seat, peers[seat].other));

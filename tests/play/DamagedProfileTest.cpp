@@ -1,5 +1,6 @@
 // Whatever has happened to a stored profile, the game loads it, plays with it and saves one that loads the same.
-// A test's name holds its seed. For a long run: QUILLMOOR_SEEDS=1-500 play-tests --gtest_filter='*DamagedProfile*'
+// A test's name holds its seed. For a long run: QUILLMOOR_SEEDS=1-500 play-tests --gtest_filter='*DamagedProfile*',
+// or QUILLMOOR_FUZZ_SECONDS=300 for five minutes of each test and seed.
 
 #include "Classes/core/CCSharedProfile.h"
 #include "Classes/core/LevelDefinition.h"
@@ -135,7 +136,7 @@ protected:
 };
 
 TEST_P(DamagedProfileTest, ItLoadsFitToPlayAndWhatIsThenSavedComesBackWhole) {
-    for (int left = kDocumentsPerSeed; left > 0 && !HasFailure(); --left) {
+    for (Rounds rounds(kDocumentsPerSeed); !HasFailure() && rounds.more();) {
         SCOPED_TRACE(storeDamagedDocument());
         // A starting hero's two Light spells become one at the first reading.
         CCProfile::create(kName)->saveProfile();
@@ -150,13 +151,17 @@ TEST_P(DamagedProfileTest, ItLoadsFitToPlayAndWhatIsThenSavedComesBackWhole) {
 }
 
 TEST_P(DamagedProfileTest, TheMenusAndMapsTakeIt) {
-    for (const char* screen : {"title", "map", "castle", "rest", "shop", "versus"}) visit(screen);
+    for (Rounds rounds(1); !HasFailure() && rounds.more();) {
+        for (const char* screen : {"title", "map", "castle", "rest", "shop", "versus"}) visit(screen);
+    }
 }
 
 TEST_P(DamagedProfileTest, LevelsAndDuelsTakeIt) {
     const Aim aim = GetParam() % 2 == 0 ? Aim::Win : Aim::Lose;
-    visit("level", {0, mutator.below(CCProfile::kLevelsPerWorld)}, aim);
-    visit(GetParam() % 4 < 2 ? "duel" : "castle-duel", {mutator.below(CCProfile::kWorldCount)}, aim);
+    for (Rounds rounds(1); !HasFailure() && rounds.more();) {
+        visit("level", {0, mutator.below(CCProfile::kLevelsPerWorld)}, aim);
+        visit(GetParam() % 4 < 2 ? "duel" : "castle-duel", {mutator.below(CCProfile::kWorldCount)}, aim);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, DamagedProfileTest, seedsToTry(kUsualSeeds), testing::PrintToStringParamName());

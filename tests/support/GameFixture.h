@@ -12,7 +12,7 @@
 /// The real game on fresh saves, with the scripted player at the controls. A missing resource fails the test.
 class GameFixture : public testing::Test {
 protected:
-    explicit GameFixture(LaunchOptions options = {}) : player(std::move(options)) {}
+    explicit GameFixture(LaunchOptions options = {}, std::uint64_t seed = 1) : player(std::move(options), seed) {}
 
     void SetUp() override { ASSERT_TRUE(player.isReady()) << player.getError(); }
     void TearDown() override { EXPECT_TRUE(!player.isReady() || player.checkResources()) << player.getError(); }

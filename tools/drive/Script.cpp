@@ -4,6 +4,7 @@
 #include "Classes/versus/DuelScene.h"
 #include "engine/storage/Settings.h"
 #include "tools/drive/Autoplay.h"
+#include "tools/drive/Monkey.h"
 #include "tools/drive/ScriptedPlayer.h"
 #include "tools/drive/Sights.h"
 
@@ -51,6 +52,7 @@ private:
     bool back();
     bool type();
     bool play();
+    bool monkey();
     bool lives();
     bool dump();
     bool shot();
@@ -62,10 +64,10 @@ private:
 
 bool Line::run() {
     static constexpr std::pair<std::string_view, bool (Line::*)()> kVerbs[] = {
-        {"set", &Line::set},     {"get", &Line::get},   {"open", &Line::open},   {"wait", &Line::wait},
-        {"until", &Line::until}, {"tap", &Line::tap},   {"drag", &Line::drag},   {"back", &Line::back},
-        {"type", &Line::type},   {"play", &Line::play}, {"lives", &Line::lives}, {"dump", &Line::dump},
-        {"shot", &Line::shot},
+        {"set", &Line::set},     {"get", &Line::get},       {"open", &Line::open},   {"wait", &Line::wait},
+        {"until", &Line::until}, {"tap", &Line::tap},       {"drag", &Line::drag},   {"back", &Line::back},
+        {"type", &Line::type},   {"play", &Line::play},     {"lives", &Line::lives}, {"dump", &Line::dump},
+        {"shot", &Line::shot},   {"monkey", &Line::monkey},
     };
 
     std::string verb;
@@ -147,6 +149,18 @@ bool Line::play() {
     if (next() != EOF && !readLast(aim)) return false;
     if (aim != "win" && aim != "lose") return _player.fail("play to win or to lose");
     return autoplay(_player, aim == "win" ? Aim::Win : Aim::Lose);
+}
+
+bool Line::monkey() {
+    float seconds = 0;
+    std::uint32_t seed = 0;
+    std::string screen;
+    std::vector<int> arguments;
+    if (!read(seconds, seed, screen)) return false;
+    while (next() != EOF) {
+        if (!read(arguments.emplace_back())) return false;
+    }
+    return Monkey(_player, seed).visit(screen, arguments, seconds);
 }
 
 bool Line::lives() {

@@ -1,0 +1,68 @@
+// The monkey starts from every screen in turn, and whatever it does there, the game neither breaks nor leaks, and the
+// player can always get out to the title or a map. A test's name holds its screen and seed, and a failure says how to
+// replay it. For a long run: QUILLMOOR_SEEDS=1-20 QUILLMOOR_MONKEY_SECONDS=1800 drive-tests --gtest_filter='*Monkey*'
+
+#include "Classes/core/CCProfile.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/Seeds.h"
+#include "tools/drive/Monkey.h"
+
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+
+namespace {
+
+constexpr float kUsualSeconds = 90;
+
+float secondsPerScreen() {
+    const char* seconds = std::getenv("QUILLMOOR_MONKEY_SECONDS");
+    return seconds ? std::strtof(seconds, nullptr) : kUsualSeconds;
+}
+
+/// Where the monkey starts; the seed picks the level, the monster and the castle's fight.
+struct Start {
+    const char* screen;
+    std::vector<int> arguments;
+};
+
+Start startFor(std::string_view screen, int seed) {
+    const int world = seed % CCProfile::kWorldCount;
+    if (screen == "level") return {"level", {world, seed / CCProfile::kWorldCount % CCProfile::kLevelsPerWorld}};
+    if (screen == "duel") return {"duel", {world}};
+    if (screen == "castle-duel") return {"castle-duel", {seed % (CCProfile::kWorldCount + 1)}};
+    return {screen.data(), {}};
+}
+
+using Parameters = std::tuple<const char*, int>;
+
+class MonkeyTest : public GameFixture, public testing::WithParamInterface<Parameters> {
+protected:
+    MonkeyTest() : GameFixture({}, seed()) {}
+
+    static int seed() { return std::get<1>(GetParam()); }
+};
+
+TEST_P(MonkeyTest, NothingItDoesBreaksTheGameOrTrapsThePlayer) {
+    const auto [screen, arguments] = startFor(std::get<0>(GetParam()), seed());
+    const float seconds = secondsPerScreen();
+    SCOPED_TRACE(fmt::format("replay: echo 'monkey {} {} {} {}' | quillmoor-drive --seed {} -", seconds, seed(), screen,
+                             fmt::join(arguments, " "), seed()));
+    Monkey monkey(player, seed());
+    EXPECT_TRUE(did(monkey.visit(screen, arguments, seconds)));
+    EXPECT_TRUE(did(player.checkResources())) << monkey.describeLastMoves();
+}
+
+std::string nameOf(const testing::TestParamInfo<Parameters>& info) {
+    std::string screen = std::get<0>(info.param);
+    std::ranges::replace(screen, '-', '_');
+    return fmt::format("{}_seed{}", screen, std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(From, MonkeyTest,
+                         testing::Combine(testing::Values("title", "map", "castle", "level", "duel", "tutorial",
+                                                          "castle-duel", "ending", "versus", "rest", "shop", "lobby",
+                                                          "tester"),
+                                          seedsToTry(2)),
+                         nameOf);
+
+} // namespace
