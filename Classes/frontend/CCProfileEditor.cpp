@@ -9,6 +9,7 @@
 #include "engine/text/BitmapLabel.h"
 
 #include <algorithm>
+#include <ranges>
 
 using namespace engine;
 
@@ -23,7 +24,10 @@ constexpr Color kNameColor{184, 134, 80};
 constexpr Color kEasiestColor{149, 193, 30};
 constexpr Color kHardestColor{227, 5, 19};
 constexpr float kLineScale = 0.65f;
-constexpr float kLineIndent = 30;
+/// The chosen line breathes to this much of its size at rest.
+constexpr float kChosenLineGrowth = 0.69f / kLineScale;
+/// What the lines keep clear of the window's frame on either side.
+constexpr float kLineMargin = 16;
 constexpr float kClosingDelay = 1;
 
 /// By difficulty.
@@ -63,7 +67,7 @@ CCProfileEditor::CCProfileEditor(Mode mode, const std::string& name, CCProfileEd
 
     // The window stacks its content from the bottom up.
     if (mode == Mode::EditProfile) addDeleteButton();
-    for (int difficulty = kDifficultyCount - 1; difficulty >= 0; --difficulty) addDificultyOption(difficulty);
+    addDifficultyLines();
     addSelector();
     if (mode != Mode::DifficultyOnly) addNode(_nameField, false);
 }
@@ -85,13 +89,24 @@ void CCProfileEditor::addDeleteButton() {
     addNode(buttons::brown(Command::Delete, translate("DELETE PROFILE"), this));
 }
 
-void CCProfileEditor::addDificultyOption(int difficulty) {
-    const std::string text = format("%s - %s", translate(kDifficultyNames[difficulty]), translate(kMottos[difficulty]));
-    auto* line = BitmapLabel::create(text, "ventanas.fnt");
-    line->setScale(kLineScale);
-    addNode(line, false);
-    line->setX(kLineIndent + line->getBoundingBox().width / 2);
-    _lines[difficulty] = line;
+void CCProfileEditor::addDifficultyLines() {
+    for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {
+        const std::string text =
+            format("%s - %s", translate(kDifficultyNames[difficulty]), translate(kMottos[difficulty]));
+        _lines[difficulty] = BitmapLabel::create(text, "ventanas.fnt");
+    }
+    // The lines stand in one column in the middle of the window. Even while it breathes, the widest keeps clear of
+    // the frame; a language with longer mottos gets smaller lines.
+    const float widest = std::ranges::max(_lines | std::views::transform(&Node::getWidth));
+    const float room = getPanel()->getWidth() - 2 * kLineMargin;
+    _lineScale = std::min(kLineScale, room / (widest * kChosenLineGrowth));
+    const float indent = (getPanel()->getWidth() - widest * _lineScale) / 2;
+    for (int difficulty = kDifficultyCount - 1; difficulty >= 0; --difficulty) {
+        Node* line = _lines[difficulty];
+        line->setScale(_lineScale);
+        addNode(line, false);
+        line->setX(indent + line->getBoundingBox().width / 2);
+    }
 }
 
 void CCProfileEditor::addSelector() {
@@ -123,9 +138,9 @@ bool CCProfileEditor::onTouchBegan(const Touch& touch) {
 void CCProfileEditor::pointSelectorValueChanged(int value) {
     for (Node* line : _lines) {
         line->stopAllActions();
-        line->setScale(kLineScale);
+        line->setScale(_lineScale);
     }
-    _lines[value]->run(forever(sequence(scaleTo(0.5f, 0.69f), scaleTo(0.3f, kLineScale))));
+    _lines[value]->run(forever(sequence(scaleTo(0.5f, _lineScale * kChosenLineGrowth), scaleTo(0.3f, _lineScale))));
 }
 
 void CCProfileEditor::editorListenerResult(int, int, const std::string& text) {

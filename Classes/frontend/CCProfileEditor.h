@@ -44,7 +44,7 @@ public:
 private:
     // Building
     void addDeleteButton();
-    void addDificultyOption(int difficulty);
+    void addDifficultyLines();
     void addSelector();
     void createNameField();
 
@@ -73,6 +73,7 @@ private:
     engine::Ref<engine::EditBox> _nameField;
     CCPointsSelector* _selector = nullptr;
     std::array<Node*, kDifficultyCount> _lines{};
+    float _lineScale = 1;
     bool _confirmed = false; ///< OK has been accepted; nothing can be changed any more.
     bool _requestPending = false;
     bool _shownLongEnough = false;

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using namespace engine;
 using testing::ElementsAre;
 
@@ -186,5 +188,40 @@ TEST_F(TitleTest, TheBackKeyAsksBeforeQuitting) {
     ASSERT_TRUE(run("back\n tap \"YES\"\n wait 0.1"));
     EXPECT_TRUE(player.hasQuit());
 }
+
+/// The difficulty window, in each language.
+class DifficultyLinesTest : public GameFixture, public testing::WithParamInterface<const char*> {
+protected:
+    DifficultyLinesTest() : GameFixture({.language = GetParam()}) {}
+
+    /// The labels that join two words with a dash: the difficulty lines, and the title of the chosen one.
+    static std::vector<Sight> lines() {
+        std::vector<Sight> found = sights::all();
+        std::erase_if(found, [](const Sight& sight) { return sight.name.find(" - ") == std::string::npos; });
+        return found;
+    }
+};
+
+TEST_P(DifficultyLinesTest, TheWidestLineKeepsInsideTheFrameWhileItBreathes) {
+    constexpr float kFrame = 8;
+    emptyStage()->addChild(routes::difficultyEditor("Ana"));
+    ASSERT_TRUE(run("wait 1"));
+    const auto window = sights::findFrame("pop_up_window_clara.png");
+    ASSERT_TRUE(window);
+    std::vector<Sight> all = lines();
+    ASSERT_GT(std::ssize(all), kDifficultyCount);
+    const Sight widest = std::ranges::max(all, {}, [](const Sight& line) { return line.bounds.width; });
+    player.tap(widest.bounds.centre());
+
+    for (int step = 0; step < 10; ++step) {
+        player.wait(0.1f);
+        for (const Sight& line : lines()) {
+            EXPECT_GE(line.bounds.x, window->bounds.x + kFrame) << line.name;
+            EXPECT_LE(line.bounds.right(), window->bounds.right() - kFrame) << line.name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DifficultyLinesTest, testing::Values("en", "es"));
 
 } // namespace
