@@ -19,19 +19,19 @@ SDL_BlendFactor toSdl(Blend::Factor factor) {
     return kFactors[static_cast<int>(factor)];
 }
 
-SDL_BlendMode toSdl(Blend blend) {
-    const SDL_BlendFactor source = toSdl(blend.source);
-    const SDL_BlendFactor destination = toSdl(blend.destination);
-    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
-                                      SDL_BLENDOPERATION_ADD);
-}
-
 SDL_Rect toSdl(const Rect& rect) {
     return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
             static_cast<int>(rect.height)};
 }
 
 } // namespace
+
+SDL_BlendMode toSdl(Blend blend) {
+    const SDL_BlendFactor source = toSdl(blend.source);
+    const SDL_BlendFactor destination = toSdl(blend.destination);
+    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
+                                      SDL_BLENDOPERATION_ADD);
+}
 
 Device* Renderer::getDevice() {
     if (!_device && !_deviceFailed) {

@@ -17,7 +17,11 @@ struct SdlDeleter {
 template <class T>
 using SdlPointer = std::unique_ptr<T, SdlDeleter>;
 
+struct Blend;
 struct Image;
+
+/// The blend as SDL's renderer mixes it, alpha included.
+SDL_BlendMode toSdl(Blend blend);
 
 /// A surface on the image's own memory.
 SdlPointer<SDL_Surface> surfaceOf(const Image& image);

@@ -38,7 +38,8 @@ std::filesystem::path makeTemporaryFolder() {
 
 } // namespace
 
-ScriptedPlayer::ScriptedPlayer(LaunchOptions options, std::uint64_t seed) : _options(std::move(options)) {
+ScriptedPlayer::ScriptedPlayer(LaunchOptions options, std::uint64_t seed, Run run)
+    : _options(std::move(options)), _run(run) {
     if (_options.saveFolder.empty()) _options.saveFolder = _temporaryFolder = makeTemporaryFolder();
     seedRandom(seed);
     start();
@@ -65,7 +66,8 @@ bool ScriptedPlayer::checkResources() {
 bool ScriptedPlayer::start() {
     _launched = false;
     auto saves = Game::prepare(_options, _error);
-    if (saves) _game = std::make_unique<Game>(_options, Game::Mode::Simulation, std::move(saves));
+    const Game::Mode mode = _run == Run::Simulation ? Game::Mode::Simulation : Game::Mode::Window;
+    if (saves) _game = std::make_unique<Game>(_options, mode, std::move(saves));
     return isReady();
 }
 
@@ -116,7 +118,16 @@ void ScriptedPlayer::step() {
     if (hasQuit()) return;
     // A server answers on the real clock, and the game's time-outs must not run ahead of it.
     if (network().isBusy()) std::this_thread::sleep_for(std::chrono::duration<float>(kStepSeconds));
-    Engine::current().step();
+    if (!_watcher) return Engine::current().step();
+
+    beginStep();
+    Engine::current().step([this] { _watcher->draw(); });
+    _stepBegun = false;
+    _watcher->stepEnded();
+}
+
+void ScriptedPlayer::beginStep() {
+    if (_watcher && !std::exchange(_stepBegun, true)) _watcher->stepStarted();
 }
 
 void ScriptedPlayer::wait(float seconds) {
@@ -151,8 +162,10 @@ double ScriptedPlayer::getSeconds() const {
 
 void ScriptedPlayer::tap(Vec2 point) {
     launch();
+    beginStep();
     input().touchBegan(kFinger, point);
     for (int i = 0; i < kTapSteps; ++i) step();
+    beginStep();
     input().touchEnded(kFinger, point);
     step();
 }
@@ -171,9 +184,11 @@ bool ScriptedPlayer::tapFrame(std::string_view frame) {
 
 void ScriptedPlayer::drag(Vec2 from, Vec2 to) {
     launch();
+    beginStep();
     input().touchBegan(kFinger, from);
     for (int i = 1; i <= kDragSteps; ++i) {
         step();
+        beginStep();
         input().touchMoved(kFinger, from + (to - from) * (static_cast<float>(i) / kDragSteps));
     }
     input().touchEnded(kFinger, to);
@@ -182,6 +197,7 @@ void ScriptedPlayer::drag(Vec2 from, Vec2 to) {
 
 void ScriptedPlayer::back() {
     launch();
+    beginStep();
     input().keyPressed(Key::Back);
     input().keyReleased(Key::Back);
     step();

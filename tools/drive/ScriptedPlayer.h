@@ -12,6 +12,17 @@
 
 class Game;
 
+/// Looks on at each step of a scripted player, to measure it. A step starts with the touches and keys that it handles.
+class StepWatcher {
+public:
+    virtual ~StepWatcher() = default;
+
+    virtual void stepStarted() {}
+    /// Runs where a window would draw the frame.
+    virtual void draw() {}
+    virtual void stepEnded() {}
+};
+
 /// Plays the real game without a window, on a fixed clock and as fast as it can, by touches and keys alone.
 ///
 /// The game launches at the first thing that needs it, so settings can be stored beforehand. An operation that
@@ -20,8 +31,12 @@ class ScriptedPlayer {
 public:
     static constexpr float kPatience = 30;
 
+    /// A simulation decodes pictures only when something is drawn, and opens no sound device. A run as in a window
+    /// decodes them ahead, as the game does, and plays sound if there is a device.
+    enum class Run { Simulation, AsInAWindow };
+
     /// Without a save folder in the options it plays in a temporary one, which goes with the player.
-    explicit ScriptedPlayer(LaunchOptions options, std::uint64_t seed = 1);
+    explicit ScriptedPlayer(LaunchOptions options, std::uint64_t seed = 1, Run run = Run::Simulation);
     ~ScriptedPlayer();
 
     /// False when the pack or the save folder could not be had; nothing else may be called then.
@@ -51,6 +66,8 @@ public:
     bool untilFrame(std::string_view frame, float seconds = kPatience);
     /// Game time since the player was made.
     double getSeconds() const;
+    /// Null stops the watching. The watcher must outlive it.
+    void watch(StepWatcher* watcher) { _watcher = watcher; }
 
     // Hands
     void tap(engine::Vec2 point);
@@ -66,11 +83,16 @@ public:
 
 private:
     bool start();
+    /// Tells the watcher, once, that a step has begun, before the first touch or key that it handles is given.
+    void beginStep();
 
     LaunchOptions _options;
+    Run _run;
     std::filesystem::path _temporaryFolder;
     std::unique_ptr<Game> _game;
     std::string _error;
     long _steps = 0;
     bool _launched = false;
+    StepWatcher* _watcher = nullptr;
+    bool _stepBegun = false;
 };
