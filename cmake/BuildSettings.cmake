@@ -3,7 +3,7 @@ set(QUILLMOOR_VERSION_CODE "1" CACHE STRING "Version code that the web service's
 set(QUILLMOOR_WEB_URL "" CACHE STRING "Base address of the web service")
 set(QUILLMOOR_SOCKET_URL "" CACHE STRING "Address of the multiplayer server, such as wss://HOST:3000/multiplayer")
 set(QUILLMOOR_LOGIN_GCM "quillgcm" CACHE STRING "The eight lower-case letters that every multiplayer login carries")
-set(QUILLMOOR_DOWNLOAD_PAGE "https://quillmoor.example/download" CACHE STRING "Page that the share button passes on")
+set(QUILLMOOR_DOWNLOAD_PAGE "https://quillmoor.example/download/" CACHE STRING "Page that the share button passes on")
 set(QUILLMOOR_STORE_PAGE "https://quillmoor.example/rate" CACHE STRING "Page that the rate button opens")
 set(QUILLMOOR_LIKE_PAGE "https://quillmoor.example/like" CACHE STRING "Page that the like button opens")
 foreach(zone RANGE 1 6)
