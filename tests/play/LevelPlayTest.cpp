@@ -44,12 +44,23 @@ TEST_F(LevelBotTest, ItGetsPastATipAndThenPastDirtAndThePauseWindow) {
     profile->addItem(Items::Bomb);
     profile->setInventoryOption(CCProfile::Status::Unlocked);
     ASSERT_TRUE(run("open level 0 2\nplay"));
-    EXPECT_EQ(profile->getInventoryOptions(), CCProfile::Status::Announced);
+    // The level asks for a bomb, so the bag was opened after the tip that tells of it.
+    EXPECT_EQ(profile->getInventoryOptions(), CCProfile::Status::Done);
 
     begin(kSwamp);
     tap(put(ContentType::Trap));
     ASSERT_TRUE(did(player.untilFrame("bocadillo_trampa.png")));
     EXPECT_TRUE(run("back\nplay"));
+}
+
+TEST_F(LevelBotTest, ItSpendsOnlyWhatTheObjectivesAskFor) {
+    // The swamp's third level asks for an X-ray and no traps; the field's second asks for no item.
+    for (const Items item : {Items::XRay, Items::Bomb, Items::TimeStopClock}) give(item);
+    ASSERT_TRUE(run("open level 1 2\nplay"));
+    EXPECT_EQ(sights::node<GameLayer>()->getOutcome().itemsUsed, std::set{Items::XRay});
+    ASSERT_TRUE(run("open level 0 1\nplay"));
+    EXPECT_EQ(profile->getItemQuantity(Items::Bomb), 1);
+    EXPECT_EQ(profile->getItemQuantity(Items::TimeStopClock), 1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Classes/adventure/CCBoxContent.h"
 #include "Classes/adventure/CCRecipe.h"
 #include "Classes/adventure/GameLayer.h"
+#include "Classes/core/CCSharedProfile.h"
 #include "Classes/ui/CCTipWindow.h"
 #include "engine/Engine.h"
 #include "tools/drive/ScriptedPlayer.h"
@@ -17,6 +18,7 @@ using namespace engine;
 namespace {
 
 using LevelState = GameLayer::LevelState;
+using Items = ItemData::Items;
 
 // In seconds, from lifting the finger
 constexpr float kBetweenTaps = 0.35f;
@@ -35,11 +37,39 @@ constexpr int kCrowd = 10;
 /// Two strokes at these heights wipe the top of the screen.
 constexpr float kWipes[] = {445, 385};
 
+/// An item is worth spending once the pit holds this many boxes: the X-ray then shows a good part of them.
+constexpr int kWorthAnItem = 6;
+/// Time for the bar to open, and for the companion to cast what was chosen.
+constexpr float kToOpenTheBag = 0.5f;
+constexpr float kToCast = 2;
+/// A spell may not take while the companion is busy with another.
+constexpr int kTriesPerItem = 2;
+
 bool isHarmful(std::optional<ContentType> kind) {
     return kind == ContentType::Trap || kind == ContentType::TakeTime || kind == ContentType::LifeTrap;
 }
 
+/// Gold, time and life act by themselves once open, whoever has seen them first.
+bool isGift(std::optional<ContentType> kind) {
+    return kind == ContentType::Coin || kind == ContentType::GiveTime || kind == ContentType::LifeBonus;
+}
+
+/// Shut traps stay in the pit. When it fills up, the cheapest is sprung to make room: the world's own costs only a
+/// moment, a clock some seconds, and a life trap the life that it takes.
+constexpr ContentType kSprungFirst[] = {ContentType::Trap, ContentType::TakeTime, ContentType::LifeTrap};
+
 } // namespace
+
+std::vector<Items> itemsAskedBy(AchievmentType objective) {
+    switch (objective) {
+        case AchievmentType::UseXRay: return {Items::XRay};
+        case AchievmentType::UseTimeStop: return {Items::TimeStopClock};
+        case AchievmentType::UseBomb: return {Items::Bomb};
+        case AchievmentType::UseLifePotion:
+            return {Items::SmallHealthPotion, Items::MediumHealthPotion, Items::FullHealthPotion};
+        default: return {};
+    }
+}
 
 LevelBot::LevelBot(ScriptedPlayer& player, GameLayer& level, Aim aim) : _player(player), _level(&level), _aim(aim) {}
 
@@ -67,6 +97,7 @@ void LevelBot::move() {
     if (_level->getState() == LevelState::Waiting) return getUnderWay();
     if (sights::node<DirtyLayer>(_level)) return wipe();
     if (isDazzled() || _level->getContainers().isFull()) return watchFor(kGlance);
+    if (_aim == Aim::Win && useAskedItem()) return;
     _aim == Aim::Win ? makePair() : makeMistake();
 }
 
@@ -146,6 +177,8 @@ void LevelBot::makePair() {
         touch(partner ? *partner : *open, kBetweenTaps);
     } else if (const PhysicsBox* known = _memory.findPair(boxes)) {
         touch(*known, kBetweenTaps);
+    } else if (PhysicsBox* gift = findKnown(boxes, isGift)) {
+        touch(*gift, kBetweenTaps);
     } else if (PhysicsBox* unknown = _memory.findUnknown(boxes)) {
         peekInto(*unknown);
     } else {
@@ -159,11 +192,50 @@ void LevelBot::peekInto(PhysicsBox& box) {
     if (!isOver() && opened && opened->isOpenOrOpening() && isHarmful(kindOf(opened))) touch(*opened, kBetweenTaps);
 }
 
-// Traps that were shut in time stay in the pit. The world's own costs only a moment, so it is sprung to be rid of it.
 void LevelBot::makeRoom(std::span<PhysicsBox* const> boxes) {
-    const auto trap = std::ranges::find(boxes, ContentType::Trap, [this](PhysicsBox* box) { return kindOf(box); });
-    if (trap == boxes.end() || _level->getPit().getBoxCount() < kCrowd) return watchFor(kGlance);
-    touch(**trap, 2 * kReading);
+    if (_level->getPit().getBoxCount() < kCrowd) return watchFor(kGlance);
+    for (const ContentType kind : kSprungFirst) {
+        if (PhysicsBox* trap = findKnown(boxes, [kind](auto known) { return known == kind; })) {
+            return touch(*trap, 2 * kReading);
+        }
+    }
+    watchFor(kGlance);
+}
+
+PhysicsBox* LevelBot::findKnown(std::span<PhysicsBox* const> boxes,
+                                const std::function<bool(std::optional<ContentType>)>& test) const {
+    const auto found = std::ranges::find_if(boxes, [&](const PhysicsBox* box) { return test(kindOf(box)); });
+    return found == boxes.end() ? nullptr : *found;
+}
+
+// Items. The player does what the objectives ask, once, and spends nothing on an objective met in an earlier try.
+
+std::optional<Items> LevelBot::findAskedItem() {
+    const auto profile = CCSharedProfile::getSessionProfile();
+    const LevelOutcome outcome = _level->getOutcome();
+    const LevelDefinition& level = outcome.definition;
+    const auto& metBefore = profile->worldMapPoints[level.world][level.level].objectives;
+    const auto isSpent = [&](Items item) { return outcome.itemsUsed.contains(item) || _tries[item] >= kTriesPerItem; };
+    const auto isHeld = [&](Items item) { return profile->getItemQuantity(item) > 0; };
+    for (std::size_t index = 0; index < level.objectives.size(); ++index) {
+        const std::vector<Items> asked = itemsAskedBy(level.objectives[index].getAchievmentType());
+        if (metBefore[index] || std::ranges::any_of(asked, isSpent)) continue;
+        const auto held = std::ranges::find_if(asked, isHeld);
+        if (held != asked.end()) return *held;
+    }
+    return std::nullopt;
+}
+
+bool LevelBot::useAskedItem() {
+    if (_level->getState() != LevelState::Playing || _level->getPit().getBoxCount() < kWorthAnItem) return false;
+    const std::optional<Items> item = findAskedItem();
+    if (!item || !_player.tapFrame("boton_inventario.png")) return false;
+    watchFor(kToOpenTheBag);
+    const auto icon = sights::findFrame(ItemData::getItemSpriteName(*item));
+    if (icon) _player.tap(icon->bounds.centre());
+    ++_tries[*item];
+    watchFor(kToCast);
+    return true;
 }
 
 // Losing

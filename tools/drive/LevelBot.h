@@ -1,12 +1,21 @@
 #pragma once
 
 #include "Classes/core/ContentType.h"
+#include "Classes/core/ItemData.h"
 #include "tools/drive/Autoplay.h"
 #include "tools/drive/BoxMemory.h"
 
-class GameLayer;
+#include <functional>
+#include <map>
 
-/// Plays a level as a careful player with a good memory would, and without items. To lose, it makes wrong pairs.
+class GameLayer;
+enum class AchievmentType;
+
+/// The items that an objective asks to be used; any one of them will do.
+std::vector<ItemData::Items> itemsAskedBy(AchievmentType objective);
+
+/// Plays a level as a careful player with a good memory would, using only the items that its objectives ask for. To
+/// lose, it makes wrong pairs.
 class LevelBot {
 public:
     LevelBot(ScriptedPlayer& player, GameLayer& level, Aim aim);
@@ -27,14 +36,20 @@ private:
 
     std::optional<ContentType> kindOf(const PhysicsBox* box) const;
     PhysicsBox* findOpenIngredient() const;
+    PhysicsBox* findKnown(std::span<PhysicsBox* const> boxes,
+                          const std::function<bool(std::optional<ContentType>)>& test) const;
     std::vector<PhysicsBox*> boxesInReach() const;
     void makePair();
     void peekInto(PhysicsBox& box);
     void makeRoom(std::span<PhysicsBox* const> boxes);
     void makeMistake();
 
+    std::optional<ItemData::Items> findAskedItem();
+    bool useAskedItem();
+
     ScriptedPlayer& _player;
     engine::Weak<GameLayer> _level;
     const Aim _aim;
     BoxMemory _memory;
+    std::map<ItemData::Items, int> _tries;
 };
