@@ -1,5 +1,4 @@
 #include "Classes/adventure/GameLayer.h"
-#include "Classes/frontend/RestScene.h"
 #include "Classes/map/AnimationSequences.h"
 #include "Classes/map/CastleMap.h"
 #include "Classes/versus/CCGameVersusGUI.h"
@@ -9,22 +8,10 @@ namespace {
 
 class JourneyPlayTest : public MapFixture {
 protected:
-    /// Goes on through whatever a win is followed by, and out of the camp.
-    bool tapThroughToTheMap() {
-        for (int tries = 0; tries < 60 && !sights::node<WorldMap>(); ++tries) {
-            if (sights::node<RestScene>()) {
-                player.back();
-            } else if (showsFrame("icono_go.png")) {
-                player.tapFrame("icono_go.png");
-            } else if (showsFrame("skip.png")) {
-                player.tapFrame("skip.png");
-            } else {
-                player.tap({160, 440});
-            }
-            player.wait(2);
-        }
+    testing::AssertionResult tapThroughToTheMap() {
+        auto there = tapThroughTo<WorldMap>();
         settle();
-        return sights::node<WorldMap>() != nullptr;
+        return there;
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/frontend/RestScene.h"
 #include "engine/scene/Director.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/ScriptedPlayer.h"
@@ -37,6 +38,26 @@ protected:
     engine::Layer* emptyStage() {
         player.launch();
         return stage(engine::Layer::create());
+    }
+
+    /// Goes on by touch through whatever the end of a fight or a level is followed by (results, rewards, stories and
+    /// the camp) until the screen shows.
+    template <class Screen>
+    testing::AssertionResult tapThroughTo() {
+        for (int tries = 0; tries < 60 && !sights::node<Screen>(); ++tries) {
+            if (sights::node<RestScene>()) {
+                player.tapFrame("icono_volver.png");
+            } else if (showsFrame("icono_go.png")) {
+                player.tapFrame("icono_go.png");
+            } else if (showsFrame("skip.png")) {
+                player.tapFrame("skip.png");
+            } else {
+                player.tap({160, 440});
+            }
+            player.wait(2);
+        }
+        if (sights::node<Screen>()) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "still not there after tapping through";
     }
 
     static bool shows(std::string_view text) { return sights::findText(text).has_value(); }
