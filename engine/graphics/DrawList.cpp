@@ -23,6 +23,12 @@ Rect around(const Rect& a, const Rect& b) {
                    {std::max(a.right(), b.right()), std::max(a.top(), b.top())});
 }
 
+/// Whether the shape would show above or below something of the batch, were the two drawn the other way round.
+bool touches(const DrawList::Batch& batch, const Rect& bounds) {
+    if (!overlap(batch.bounds, bounds)) return false;
+    return std::ranges::any_of(batch.shapes, [&](const Rect& shape) { return overlap(shape, bounds); });
+}
+
 Vec2 rounded(Vec2 point) {
     return {std::round(point.x), std::round(point.y)};
 }
@@ -123,9 +129,10 @@ DrawList::Batch& DrawList::batchFor(const std::shared_ptr<Texture>& texture, Ble
         Batch& batch = _batches[_batchCount - back];
         if (batch.texture == texture && batch.blend == blend && batch.clip == _clips.back() && !batch.probe) {
             batch.bounds = around(batch.bounds, bounds);
+            batch.shapes.push_back(bounds);
             return batch;
         }
-        if (overlap(batch.bounds, bounds)) break;
+        if (touches(batch, bounds)) break;
     }
     return startBatch(texture, blend, bounds);
 }
@@ -137,6 +144,7 @@ DrawList::Batch& DrawList::startBatch(const std::shared_ptr<Texture>& texture, B
     batch.blend = blend;
     batch.clip = _clips.back();
     batch.bounds = bounds;
+    batch.shapes.assign(1, bounds);
     batch.vertices.clear();
     batch.indices.clear();
     batch.probe = nullptr;

@@ -25,6 +25,7 @@ public:
         Blend blend;
         Rect clip;
         Rect bounds;
+        std::vector<Rect> shapes; ///< The bounds of each shape, which a later shape may overtake if it misses them.
         std::vector<Vertex> vertices;
         std::vector<int> indices;
         Rgba* probe = nullptr; ///< When set, the batch draws nothing and reads the pixel at the corner of `bounds`.

@@ -103,6 +103,19 @@ TEST_F(Drawing, BatchesAreSharedOnlyWhereTheOrderCannotShow) {
     EXPECT_EQ(screenCorner(3, 2), (Rows{"GRR", "RRK"}));
 }
 
+// As a pile of boxes draws, each with its content: the contents' batch spans the new box, but none of them touches it.
+TEST_F(Drawing, AShapeOvertakesABatchWhoseShapesAllMissIt) {
+    writePicture("box.png", {"RRR"});
+    writePicture("content.png", {"G"});
+    for (const float x : {0, 8}) {
+        show(Sprite::create("box.png"), {x, 0});
+        show(Sprite::create("content.png"), {x + 1, 0});
+    }
+    show(Sprite::create("box.png"), {4, 0});
+    EXPECT_EQ(countDrawCalls(), 2);
+    EXPECT_EQ(screenCorner(11, 1), (Rows{"RGRKRRRKRGR"}));
+}
+
 TEST_F(Drawing, ARenderTextureKeepsWhatIsPaintedAndErasesToNothing) {
     writeSheet("sheet", {"WW", "WW"}, {{"brush", "0 0 2 2 0 0 2 2"}}, 2);
     const Handle sheet = pictures().loadSheet("sheet.plist");
