@@ -13,6 +13,10 @@
 
 #include <mutex>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 /// Each service may use those above it, while it is built and while it goes.
@@ -33,6 +37,9 @@ struct Engine::Services {
 };
 
 namespace {
+
+/// Blocks this large go back to the system as soon as they are freed.
+constexpr int kBigBlockBytes = 1024 * 1024;
 
 Engine* currentEngine = nullptr;
 Engine::Services* services = nullptr;
@@ -62,10 +69,20 @@ private:
     bool _open = false;
 } mailbox;
 
+// Pictures are decoded on threads of their own. Left to itself, the allocator raises the size above which it hands
+// memory back each time a picture is freed, and then keeps every picture's pixels in the pools of those threads, so
+// that each screen that is entered again costs memory anew.
+void handBigBlocksBack() {
+#ifdef __GLIBC__
+    [[maybe_unused]] static const int fixed = mallopt(M_MMAP_THRESHOLD, kBigBlockBytes);
+#endif
+}
+
 } // namespace
 
 Engine::Engine(EngineOptions options, std::unique_ptr<Settings> settings) : _options(std::move(options)) {
     assert(!currentEngine && "one engine at a time");
+    handBigBlocksBack();
     currentEngine = this;
     _services = std::make_unique<Services>(_options, std::move(settings));
     services = _services.get();
