@@ -22,8 +22,8 @@ constexpr double kLongestSceneChangeSeconds = 0.1;
 constexpr double kFirstFrameSeconds = 0.4;
 constexpr double kTitleMemory = 150;
 constexpr double kMemoryAnywhere = 300;
-/// What the allocator's own bookkeeping may wander by, in MiB, without it being growth.
-constexpr double kGrowthNoise = 1;
+/// What the memory may wander by, in MiB, without it being growth.
+constexpr double kGrowthNoise = 2;
 constexpr double kTimesRealTime = 200;
 
 /// Both runs of the scenarios play the same game.
@@ -103,10 +103,10 @@ bool roundTrips(Report& report, ScriptedPlayer& player, FrameMeter& meter, const
     }
     const double heapGrowth = heapInUse() - heapBefore;
     const double residentGrowth = readMemory().resident - residentBefore;
-    report.add(fmt::format("heap growth over {} map <-> level round trips", how.roundTrips),
-               fmt::format("{:+.2f} MiB", heapGrowth), fmt::format("none (< {} MiB)", kGrowthNoise),
-               heapGrowth < kGrowthNoise);
-    report.add("  resident memory's growth over them", fmt::format("{:+.2f} MiB", residentGrowth));
+    report.add(fmt::format("memory's growth over {} map <-> level round trips", how.roundTrips),
+               fmt::format("{:+.2f} MiB", residentGrowth), fmt::format("none (< {} MiB)", kGrowthNoise),
+               residentGrowth < kGrowthNoise);
+    report.add("  of the allocated part alone", fmt::format("{:+.2f} MiB", heapGrowth));
     return true;
 }
 

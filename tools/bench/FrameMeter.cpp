@@ -40,8 +40,10 @@ void FrameMeter::stepEnded() {
     _frame.whole = secondsBetween(_stepStart, BenchClock::now()) - _notOurs;
     if (_drawn) _frames.push_back(_frame);
 
-    const bool changed =
+    const bool changing =
         _changingAtStart || director().isChangingScene() || director().getRunningScene() != _sceneAtStart;
+    _stepsSettled = changing ? 0 : _stepsSettled + 1;
+    const bool changed = _stepsSettled <= kSettlingSteps;
     if (changed && _frame.whole > _slowestChange.seconds) {
         _slowestChange = {_steadyScreen, runningScreenName(), _frame.whole};
     }

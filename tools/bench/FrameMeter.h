@@ -18,6 +18,8 @@ class Texture;
 class FrameMeter final : public StepWatcher {
 public:
     static constexpr float kPixelsPerPoint = 2;
+    /// A screen that has just come in may still be fetching what it shows: its first half second counts as the change.
+    static constexpr int kSettlingSteps = 30;
 
     /// One frame, in seconds.
     struct Frame {
@@ -27,7 +29,7 @@ public:
         double directly = 0; ///< The same shapes handed straight to SDL, and finished.
         int drawCalls = 0;
     };
-    /// The longest that one step took while the screen changed.
+    /// The longest that one step took while the screen changed, or in the half second after.
     struct SceneChange {
         std::string from;
         std::string to;
@@ -65,6 +67,7 @@ private:
     const engine::Scene* _sceneAtStart = nullptr;
     std::string _steadyScreen; ///< What showed when no scene was changing.
     bool _changingAtStart = false;
+    int _stepsSettled = kSettlingSteps + 1;
     int _drawEvery = 1;
     long _steps = 0;
     bool _drawn = false;
