@@ -264,6 +264,18 @@ TEST_P(WholeGamePlayTest, ANewcomerPlaysFromTheSplashToTheOfferOfAReplay) {
     ASSERT_TRUE(run("wait 1\ntap \"CONTINUE\"\nuntil \"WANT MORE?\" 5\nwait 1\ntap \"YES\""));
     ASSERT_TRUE(reaches<PresentationScene>());
     EXPECT_EQ(stored()->getDificulty(), Difficulty::Normal);
+
+    // The harder game starts from the first level, and the gold won in the first buys its way past a lock.
+    ASSERT_TRUE(run("until \"START\"\nwait 2\ntap \"START\""));
+    ASSERT_TRUE(reaches<WorldMap>());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(map()->getFirstLevel()->getMarkData(), PointType::Next);
+    const int gold = profile().getCoins();
+    ASSERT_GE(gold, 1000);
+    tapPoint(*map()->getLock(0));
+    ASSERT_TRUE(run("until \"OPEN 1000\" 10\nwait 1\ntap \"OPEN 1000\"\nwait 2"));
+    EXPECT_EQ(stored()->worldMapPoints[0][CCProfile::kLockSlot].state, PointType::LockOpened);
+    EXPECT_EQ(stored()->getCoins(), gold - 1000);
     fmt::print("The game was played through in {:.0f} s of game time.\n", player.getSeconds());
 }
 
