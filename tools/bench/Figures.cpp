@@ -29,6 +29,7 @@ constexpr double kTimesRealTime = 200;
 /// Both runs of the scenarios play the same game.
 constexpr std::uint64_t kSeed = 1;
 constexpr int kLaunchRuns = 3;
+constexpr float kTitleShows = 1;
 /// Trips before the memory is first read, so that whatever is loaded once is loaded.
 constexpr int kWarmUpTrips = 10;
 /// Drawing one step in so many still loads every picture of a trip.
@@ -147,13 +148,15 @@ bool measureLaunches(Report& report, const LaunchOptions& options, const Thoroug
 
 bool measureScenarios(Report& report, const LaunchOptions& options, const Thoroughness& how) {
     ScriptedPlayer player(options, kSeed, ScriptedPlayer::Run::AsInAWindow);
-    // The launch is measured on its own, and its first frame is no scene change.
     if (!player.isReady() || !player.open("title") || !player.until([] { return true; })) {
         report.fail("the game", player.getError());
         return false;
     }
     FrameMeter meter;
     player.watch(&meter);
+    // Starting OpenGL and showing the first screen belong to the launch, which is measured on its own.
+    player.wait(kTitleShows);
+    meter.forgetSceneChanges();
     bool measured = true;
     for (const Part& part : kParts) {
         meter.startScenario();

@@ -45,8 +45,9 @@ public:
     /// Draws only one step in so many, and none for 0. Steps that are not drawn still count for scene changes.
     void drawEvery(int steps) { _drawEvery = steps; }
     const std::vector<Frame>& getFrames() const { return _frames; }
-    /// The slowest scene change seen since the meter was made.
+    /// The slowest scene change seen since the meter was made, or since it was last forgotten.
     const SceneChange& getSlowestSceneChange() const { return _slowestChange; }
+    void forgetSceneChanges() { _slowestChange = {}; }
 
     void stepStarted() override;
     void draw() override;
