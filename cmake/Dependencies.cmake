@@ -4,5 +4,5 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(PkgConfig REQUIRED)
 
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image freetype2 libavcodec libavformat libavutil libswresample)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image libpng freetype2 libavcodec libavformat libavutil libswresample)
 pkg_check_modules(Services REQUIRED IMPORTED_TARGET pugixml sqlite3 libcurl libwebsockets openssl)

@@ -3,6 +3,7 @@
 #include "engine/graphics/Sdl.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +57,17 @@ std::optional<ImageHeader> jpegHeader(std::string_view bytes) {
     return {};
 }
 
+/// Straight into the image's own pixels, with no copy on the way: sheets are large, and nearly all of them PNG.
+std::optional<Image> decodePng(std::string_view bytes) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return {};
+    png.format = PNG_FORMAT_RGBA;
+    Image image = Image::blank(png.width, png.height);
+    const bool decoded = png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr);
+    png_image_free(&png);
+    return decoded ? std::optional(std::move(image)) : std::nullopt;
+}
+
 } // namespace
 
 SdlPointer<SDL_Surface> surfaceOf(const Image& image) {
@@ -75,10 +87,11 @@ Image Image::blank(int width, int height) {
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-    // Sheets are decoded on several threads, and the decoders must be readied by just one.
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-
     if (!ImageHeader::read(bytes)) return {};
+    if (bytes.starts_with(kPngSignature)) return decodePng(bytes);
+
+    // Sheets are decoded on several threads, and the decoders must be readied by just one.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_JPG);
     const SdlPointer<SDL_Surface> decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), SDL_TRUE));
     if (!decoded) return {};
 
