@@ -40,7 +40,12 @@ TEST_P(DamagedMessagesTest, NeitherTheServerNorTheOpponentsRoomIsHarmed) {
     service.onMessage(peers[0], writeRequest(Login{"sandbox:Ann"}));
     service.onMessage(peers[1], writeRequest(Login{"sandbox:Bob"}));
 
-    // Both go round and round from invitation to farewell, and a damaged copy follows each message.
+    const Handle art = pictures().loadSheets({"versus_selector_v2.plist", "spells_icons.plist", "portraits.plist"});
+    RoomSeat* seat = screen->addChild(RoomSeat::create(kRightPlayer, nullptr, screen->getHeight() / 2));
+    int shown = 0;
+
+    // Both go round and round from invitation to farewell, and a damaged copy follows each message. The characters
+    // that the server passes on take their seat at the end of each round.
     JsonMutator mutator(GetParam());
     for (Rounds rounds(60); rounds.more();) {
         const auto both = [&](const auto& write) {
@@ -62,15 +67,14 @@ TEST_P(DamagedMessagesTest, NeitherTheServerNorTheOpponentsRoomIsHarmed) {
             both([action](int seat, const Contact&) { return PlayerAction{seat, action, 1, 1}; });
         }
         both([](int, const Contact& to) { return RoomNews{to.sessionId, RoomCode::Left}; });
-    }
 
-    const Handle art = pictures().loadSheets({"versus_selector_v2.plist", "spells_icons.plist", "portraits.plist"});
-    RoomSeat* seat = screen->addChild(RoomSeat::create(kRightPlayer, nullptr, screen->getHeight() / 2));
-    ASSERT_FALSE(peers[0].sheets.empty());
-    for (const auto& arrived : peers[0].sheets) {
-        seat->showCharacter(arrived);
-        player.step();
+        for (const auto& arrived : std::exchange(peers[0].sheets, {})) {
+            seat->showCharacter(arrived);
+            player.step();
+            ++shown;
+        }
     }
+    EXPECT_GT(shown, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DamagedMessagesTest, seedsToTry(3));

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/input/Input.h"
+#include "platform/desktop/TextDialog.h"
 #include "tools/drive/ScriptedPlayer.h"
 #include "tools/drive/Sights.h"
 
@@ -29,10 +30,25 @@ constexpr std::size_t kTopmostTexts = 4;
 constexpr int kStepsPerDrawing = 60;
 
 /// How often each kind of move comes, out of the sum of the column.
-enum class Move { Tap, Stroke, TwoFingers, Back, Background, Rest };
+enum class Move { Tap, Stroke, TwoFingers, Back, Background, Type, Rest };
 constexpr std::pair<Move, int> kMoveWeights[] = {
-    {Move::Tap, 55}, {Move::Stroke, 12},    {Move::TwoFingers, 8},
-    {Move::Back, 9}, {Move::Background, 2}, {Move::Rest, 14},
+    {Move::Tap, 55},       {Move::Stroke, 12}, {Move::TwoFingers, 8}, {Move::Back, 9},
+    {Move::Background, 2}, {Move::Type, 2},    {Move::Rest, 14},
+};
+
+/// What a name field may be given, by a careless or a mischievous hand.
+const std::string kOddTexts[] = {
+    "",
+    " ",
+    "Ana",
+    "%s%n%d",
+    "a,b;c",
+    "\"quoted\"",
+    "one\ntwo",
+    "\xC3",
+    "\xFF\xFE",
+    "Ñandú 🦊",
+    std::string(300, 'W'),
 };
 
 std::string describe(Vec2 point) {
@@ -79,6 +95,8 @@ void Monkey::play(float seconds) {
 }
 
 void Monkey::move() {
+    // A dialog that asks for a name is answered more often than not.
+    if (TextDialog::findOpen() && below(3) > 0) return type();
     int total = 0;
     for (const auto& [move, weight] : kMoveWeights) total += weight;
     int roll = below(total);
@@ -91,6 +109,7 @@ void Monkey::move() {
         case Move::TwoFingers: return useTwoFingers();
         case Move::Back: note("back"); return _player.back();
         case Move::Background: return visitBackground();
+        case Move::Type: return type();
         case Move::Rest: return rest();
     }
 }
@@ -162,6 +181,14 @@ void Monkey::visitBackground() {
     _player.step();
 }
 
+/// Answers an open text dialog, or types into whatever field has the keyboard.
+void Monkey::type() {
+    const std::string& text = kOddTexts[below(std::ssize(kOddTexts))];
+    note(fmt::format("type {} bytes", text.size()));
+    if (!TextDialog::findOpen() || !_player.type(text)) input().textTyped(text);
+    _player.step();
+}
+
 void Monkey::rest() {
     const float seconds = below(4) == 0 ? between(1, 6) : between(0, 1);
     note(fmt::format("wait {:.1f} s", seconds));
@@ -178,9 +205,9 @@ bool Monkey::leave(float patience) {
             return _player.fail(fmt::format("the screen still held the player after {} s; the last moves: {}", patience,
                                             describeLastMoves()));
         }
-        // As a player would: mostly the buttons, which bear words, and now and then the back key, after which one
-        // looks at what it brought before pressing it again.
-        pressedBack = !pressedBack && below(3) == 0;
+        // As a player would: the back key, and between two presses a look at what it brought and a tap on a button,
+        // which mostly bears words.
+        pressedBack = !pressedBack;
         if (pressedBack) {
             note("back, to leave");
             _player.back();
