@@ -116,12 +116,16 @@ void Monkey::move() {
 
 void Monkey::tapSomething(bool preferringTexts) {
     const auto [point, on] = somewhereInView(preferringTexts);
-    // Mostly quick, now and then held down.
+    // Mostly quick, now and then held down, and now and then again and again as an impatient player does.
     const float held = below(6) == 0 ? between(0.3f, 2) : between(0, 0.1f);
-    note(fmt::format("tap {} on {}, held {:.2f} s", describe(point), on, held));
-    input().touchBegan(kFirstFinger, point);
-    _player.wait(held);
-    input().touchEnded(kFirstFinger, point);
+    const int times = below(8) == 0 ? 2 + below(3) : 1;
+    note(fmt::format("tap {} on {}, held {:.2f} s, {} times", describe(point), on, held, times));
+    for (int left = times; left > 0; --left) {
+        input().touchBegan(kFirstFinger, point);
+        _player.wait(times > 1 ? kStepSeconds * below(3) : held);
+        input().touchEnded(kFirstFinger, point);
+        if (left > 1) _player.wait(kStepSeconds * below(4));
+    }
     _player.wait(between(0, 0.6f));
 }
 
@@ -142,6 +146,8 @@ void Monkey::useTwoFingers() {
         input().pinch(centre, factor);
         return _player.step();
     }
+
+    if (below(4) == 0) return tapTwoAtOnce();
 
     const Vec2 centre = somewhereInView().point;
     const float reach = between(10, 120);
@@ -170,6 +176,19 @@ void Monkey::useTwoFingers() {
     if (below(2) == 0) _player.wait(between(0, 0.5f));
     input().touchEnded(kFirstFinger, fingerAt(steps, 1));
     _player.step();
+}
+
+/// Two things pressed in the same moment, such as two buttons of one window.
+void Monkey::tapTwoAtOnce() {
+    const Vec2 first = somewhereInView(true).point;
+    const Vec2 second = somewhereInView(true).point;
+    note(fmt::format("tap {} and {} at once", describe(first), describe(second)));
+    input().touchBegan(kFirstFinger, first);
+    input().touchBegan(kSecondFinger, second);
+    _player.wait(kStepSeconds * below(4));
+    input().touchEnded(kFirstFinger, first);
+    input().touchEnded(kSecondFinger, second);
+    _player.wait(between(0, 0.6f));
 }
 
 void Monkey::visitBackground() {

@@ -49,6 +49,7 @@ private:
     void tapSomething(bool preferringTexts = false);
     void stroke();
     void useTwoFingers();
+    void tapTwoAtOnce();
     void visitBackground();
     void type();
     void rest();
