@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -50,6 +51,16 @@ TEST_P(MonkeyTest, NothingItDoesBreaksTheGameOrTrapsThePlayer) {
     Monkey monkey(player, seed());
     EXPECT_TRUE(did(monkey.visit(screen, arguments, seconds)));
     EXPECT_TRUE(did(player.checkResources())) << monkey.describeLastMoves();
+}
+
+using MonkeyLeavingTest = GameFixture;
+
+TEST_F(MonkeyLeavingTest, AScreenWithNoWayOutIsCaughtWithTheMovesThatLedThere) {
+    emptyStage();
+    Monkey monkey(player, 1);
+    EXPECT_FALSE(monkey.leave(20));
+    EXPECT_THAT(player.getError(), testing::HasSubstr("still held the player after 20 s"));
+    EXPECT_THAT(player.getError(), testing::HasSubstr("back, to leave"));
 }
 
 std::string nameOf(const testing::TestParamInfo<Parameters>& info) {
