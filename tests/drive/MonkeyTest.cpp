@@ -1,9 +1,11 @@
 // The monkey starts from every screen in turn, and whatever it does there, the game neither breaks nor leaks, and the
 // player can always get out to the title or a map. A test's name holds its screen and seed, and a failure says how to
-// replay it. For a long run: QUILLMOOR_SEEDS=1-20 QUILLMOOR_MONKEY_SECONDS=1800 drive-tests --gtest_filter='*Monkey*'
+// replay it. Even seeds play in the sandbox, with a web service of their own; a replay gets one from quillmoor-server.
+// For a long run: QUILLMOOR_SEEDS=1-20 QUILLMOOR_MONKEY_SECONDS=1800 drive-tests --gtest_filter='*Monkey*'
 
 #include "Classes/core/CCProfile.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/SandboxFixture.h"
 #include "tests/support/Seeds.h"
 #include "tools/drive/Monkey.h"
 
@@ -36,18 +38,19 @@ Start startFor(std::string_view screen, int seed) {
 
 using Parameters = std::tuple<const char*, int>;
 
-class MonkeyTest : public GameFixture, public testing::WithParamInterface<Parameters> {
+class MonkeyTest : protected LocalWebService, public GameFixture, public testing::WithParamInterface<Parameters> {
 protected:
-    MonkeyTest() : GameFixture({}, seed()) {}
+    MonkeyTest() : GameFixture({.sandbox = inSandbox(), .webUrl = inSandbox() ? webUrl() : ""}, seed()) {}
 
     static int seed() { return std::get<1>(GetParam()); }
+    static bool inSandbox() { return seed() % 2 == 0; }
 };
 
 TEST_P(MonkeyTest, NothingItDoesBreaksTheGameOrTrapsThePlayer) {
     const auto [screen, arguments] = startFor(std::get<0>(GetParam()), seed());
     const float seconds = secondsPerScreen();
-    SCOPED_TRACE(fmt::format("replay: echo 'monkey {} {} {} {}' | quillmoor-drive --seed {} -", seconds, seed(), screen,
-                             fmt::join(arguments, " "), seed()));
+    SCOPED_TRACE(fmt::format("replay: echo 'monkey {} {} {} {}' | quillmoor-drive --seed {}{} -", seconds, seed(),
+                             screen, fmt::join(arguments, " "), seed(), inSandbox() ? " --sandbox" : ""));
     Monkey monkey(player, seed());
     EXPECT_TRUE(did(monkey.visit(screen, arguments, seconds)));
     EXPECT_TRUE(did(player.checkResources())) << monkey.describeLastMoves();
