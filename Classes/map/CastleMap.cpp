@@ -87,9 +87,12 @@ void CastleMap::onEnter() {
     addPath();
     calcShadowPos();
     calcReraduPos();
+    _shownBefore.reset();
 }
 
+// Coming back from a fight should not wait for the castle to be decoded again.
 void CastleMap::onExit() {
+    _shownBefore = keepPicturesOf(*this);
     removeAllChildren();
     _fights.clear();
     _sheet = {};

@@ -9,7 +9,8 @@ class MapPoint;
 class MapWalker;
 
 /// The last map of the adventure: nine fights on the way up the castle, with the shadow waiting at the next one.
-/// It is built anew from the session profile each time it comes on screen.
+/// It is built anew from the session profile each time it comes on screen; the pictures that it showed stay loaded in
+/// between.
 class CastleMap final : public engine::Layer {
 public:
     static engine::Scene* scene() { return engine::Scene::with(engine::make<CastleMap>()); }
@@ -33,6 +34,7 @@ private:
     void returnToWorldMap();
 
     engine::Handle _sheet;
+    engine::Handle _shownBefore;
     Node* _castle = nullptr;
     MapWalker* _hero = nullptr;
     std::vector<MapPoint*> _fights; ///< In the order they are fought.

@@ -39,9 +39,12 @@ void MapScene::onEnter() {
 
     StoreCheck* store = addChild(StoreCheck::create(hud->getCoinControl()), Z::StoreDialogs);
     store->start(StoreCheck::Scope::All, [guide] { guide->start(); });
+    _shownBefore.reset();
 }
 
+// Decoding the landscape again would hold up the return from every level.
 void MapScene::onExit() {
+    _shownBefore = keepPicturesOf(*this);
     removeAllChildren();
     _sheet.reset();
 }

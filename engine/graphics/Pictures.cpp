@@ -3,6 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/base/Cache.h"
 #include "engine/base/Numbers.h"
+#include "engine/graphics/NineSlice.h"
+#include "engine/graphics/ProgressBar.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PropertyList.h"
@@ -48,6 +51,19 @@ std::shared_ptr<const Sheet> readSheet(Pictures& pictures, std::string_view file
         if (!frame) files().reportBroken(file);
     }
     return sheet;
+}
+
+/// The frame that the node shows, if it shows one of its own.
+Frame frameOf(const Node& node) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return sprite->getFrame();
+    if (const auto* slices = dynamic_cast<const NineSlice*>(&node)) return slices->getFrame();
+    if (const auto* bar = dynamic_cast<const ProgressBar*>(&node)) return bar->getFrame();
+    return nullptr;
+}
+
+void gatherTextures(const Node& node, std::vector<std::shared_ptr<Texture>>& textures) {
+    if (const Frame frame = frameOf(node); frame && frame->texture) textures.push_back(frame->texture);
+    for (const Ref<Node>& child : node.getChildren()) gatherTextures(*child, textures);
 }
 
 std::string numbered(std::string_view pattern, int number) {
@@ -125,6 +141,12 @@ std::shared_ptr<Texture> Pictures::getTexture(std::string_view file) {
 
 Frame Pictures::addImage(std::string_view key, Image image) {
     return SpriteFrame::whole(key, _state->textures.add(key, Texture::of(std::move(image))));
+}
+
+Handle keepPicturesOf(const Node& root) {
+    auto textures = std::make_shared<std::vector<std::shared_ptr<Texture>>>();
+    gatherTextures(root, *textures);
+    return Handle([textures] {});
 }
 
 } // namespace engine

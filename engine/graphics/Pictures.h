@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Node;
 struct Image;
 
 /// Every picture that can be asked for by name: the frames of the loaded sheets, then the pack's loose files.
@@ -41,5 +42,9 @@ private:
 };
 
 Pictures& pictures();
+
+/// Keeps every picture that the node and all under it show, the device's copy included, until the handle goes. A
+/// screen that is built anew on each visit then finds them ready when it comes back, and decodes nothing.
+Handle keepPicturesOf(const Node& root);
 
 } // namespace engine

@@ -36,6 +36,25 @@ TEST_F(Sheets, StayUntilTheLastHolderLetsGoAndFramesBeyondThat) {
     EXPECT_THAT(broken(), IsEmpty());
 }
 
+TEST_F(Sheets, KeptPicturesOutliveTheNodesThatShowedThemUntilLetGo) {
+    writePicture("moon.png", {"W"});
+    Handle field = pictures().loadSheet("field.plist");
+    Node* screen = show(Node::create());
+    screen->addChild(Sprite::create("box_0"))->addChild(Sprite::create("moon.png"));
+    const std::weak_ptr<Texture> page = pictures().findFrame("box_0")->texture;
+    const std::weak_ptr<Texture> moon = pictures().getTexture("moon.png");
+
+    Handle kept = keepPicturesOf(*stage);
+    screen->removeFromParent();
+    field.reset();
+    step();
+    EXPECT_FALSE(page.expired());
+    EXPECT_EQ(pictures().getTexture("moon.png"), moon.lock());
+    kept.reset();
+    EXPECT_TRUE(page.expired());
+    EXPECT_TRUE(moon.expired());
+}
+
 TEST_F(Sheets, TheOneAskedForLastWins) {
     Handle field = pictures().loadSheet("field.plist");
     const Handle sea = pictures().loadSheet("sea.plist");

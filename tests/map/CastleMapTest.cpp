@@ -71,6 +71,20 @@ TEST_F(CastleMapTest, OnlyTheNextFightAndThoseWonCanBeEnteredAndOnlyOnceTheShado
     EXPECT_EQ(director().getSceneCount(), 3);
 }
 
+TEST_F(CastleMapTest, WhatTheCastleShowedStaysLoadedThroughAFight) {
+    enter(0);
+    const auto shown = picturesShown();
+    player.wait(3);
+    tapFight(0);
+    ASSERT_TRUE(did(player.until(inDuel, 5)));
+    player.wait(2);
+    EXPECT_TRUE(allLoaded(shown));
+
+    director().popScene();
+    ASSERT_TRUE(did(player.until([] { return sights::node<CastleMap>() != nullptr; })));
+    EXPECT_TRUE(allLoaded(shown));
+}
+
 TEST_F(CastleMapTest, AWalkThatEndsWhileTheMapFadesOutStartsNoFight) {
     enter(1);
     player.wait(3);

@@ -127,6 +127,22 @@ TEST_F(WorldMapTest, LeavingEndsWhateverTheMapHadStarted) {
     EXPECT_TRUE(sights::node<RestScene>());
 }
 
+TEST_F(WorldMapTest, WhatTheMapShowedStaysLoadedUnderALevelAndGoesWithTheMap) {
+    enterAt(0);
+    const auto shown = picturesShown();
+    const std::weak_ptr<Texture> landscape = map().getFrame()->texture;
+    tapPoint(0, 1);
+    ASSERT_TRUE(reaches<GameLayer>(20));
+    player.wait(2);
+    EXPECT_TRUE(allLoaded(shown));
+
+    director().popScene();
+    ASSERT_TRUE(reaches<WorldMap>());
+    EXPECT_EQ(map().getFrame()->texture, landscape.lock());
+    ASSERT_TRUE(run("open title\nwait 1"));
+    EXPECT_TRUE(landscape.expired());
+}
+
 // The camera
 
 TEST_F(WorldMapTest, AShortDragIsStillATapAndALongOneOnlyMovesTheMap) {

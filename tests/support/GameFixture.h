@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/frontend/RestScene.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/ScriptedPlayer.h"
@@ -8,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <sstream>
+#include <vector>
 
 /// The real game on fresh saves, with the scripted player at the controls. A missing resource fails the test.
 class GameFixture : public testing::Test {
@@ -58,6 +62,18 @@ protected:
         }
         if (sights::node<Screen>()) return testing::AssertionSuccess();
         return testing::AssertionFailure() << "still not there after tapping through";
+    }
+
+    /// The pictures that the running screen's sprites show, without holding on to them.
+    static std::vector<std::weak_ptr<engine::Texture>> picturesShown() {
+        std::vector<std::weak_ptr<engine::Texture>> shown;
+        for (const engine::Sprite* sprite : sights::nodes<engine::Sprite>()) {
+            if (sprite->getFrame()) shown.push_back(sprite->getFrame()->texture);
+        }
+        return shown;
+    }
+    static bool allLoaded(const std::vector<std::weak_ptr<engine::Texture>>& pictures) {
+        return std::ranges::none_of(pictures, [](const auto& picture) { return picture.expired(); });
     }
 
     static bool shows(std::string_view text) { return sights::findText(text).has_value(); }
