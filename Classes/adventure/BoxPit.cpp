@@ -67,9 +67,12 @@ int boxNumberOf(int world) {
     return world >= 0 && world <= kLastWorldWithBoxes ? world + 1 : 0;
 }
 
+std::string boxSheetOf(int world) {
+    return format("mundo_%d.plist", std::max(boxNumberOf(world), 1));
+}
+
 Handle loadSheetsOf(int world) {
-    return pictures().loadSheets(
-        {"common_box_content.plist", format("mundo_%d.plist", std::max(boxNumberOf(world), 1))});
+    return pictures().loadSheets({"common_box_content.plist", boxSheetOf(world)});
 }
 
 } // namespace
@@ -159,6 +162,10 @@ void BoxPit::buildTopLine(float height) {
     _topLine = make<Entity>();
     _topLine->setEntityType(Entity::EntityType::TopLine);
     _topLine->setPhysicsBody(&body);
+}
+
+std::string BoxPit::getBoxSheet() const {
+    return _layout.world ? boxSheetOf(*_layout.world) : std::string();
 }
 
 // New boxes

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class b2World;
@@ -39,6 +40,10 @@ public:
     /// The observer, if any, hears from every box.
     BoxPit(engine::Node& stage, const Layout& layout, PhysicBoxObserver* observer = nullptr);
     ~BoxPit();
+
+    /// The sheet of the world's boxes, which has the spells as they show in a box too, so that a pile draws from one
+    /// picture. Empty for a pit without a world.
+    std::string getBoxSheet() const;
 
     /// Where a new box starts its fall: somewhere between the walls, up to a window's height above the window.
     static engine::Vec2 randomDropPoint();

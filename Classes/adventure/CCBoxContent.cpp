@@ -58,6 +58,14 @@ Action playFrames(std::string_view pattern, float secondsPerFrame, std::initiali
     return animate(std::move(animation));
 }
 
+/// Shows the first frame, and plays them all again and again once started: forward and back for a negative delay.
+CCBoxContent* looping(float frameDelay, Animation frames, int value, int minPair, const Node* target) {
+    Sprite* sprite = Sprite::create(frames.frames.empty() ? Frame() : frames.frames.front());
+    const Action forward = animate(std::move(frames));
+    const Action loop = forever(frameDelay < 0 ? sequence(forward, forward.reversed()) : forward);
+    return CCBoxContent::createMultiAnimationContent(value, minPair, target, loop, sprite);
+}
+
 /// The warning that a trap gives, during which its box can still be shut.
 Action trapWarning(int world) {
     if (world == worlds::kDesert) return playFrames("espejo_%d.png", 0.12f, {0, 0, 1, 2, 3, 4, 5, 6});
@@ -80,9 +88,7 @@ CCBoxContent* CCBoxContent::createContent(float frameDelay, int value, int minPa
 CCBoxContent* CCBoxContent::createContent(float frameDelay, std::string_view framePattern, int value, int minPair,
                                           const Node* target) {
     if (value < 0) return createMultiAnimationContent(value, minPair, target, {}, nullptr);
-    const Action forward = animate(pictures().getAnimation(framePattern, std::abs(frameDelay)));
-    const Action loop = forever(frameDelay < 0 ? sequence(forward, forward.reversed()) : forward);
-    return createMultiAnimationContent(value, minPair, target, loop, Sprite::create(format(framePattern, 0)));
+    return looping(frameDelay, pictures().getAnimation(framePattern, std::abs(frameDelay)), value, minPair, target);
 }
 
 CCBoxContent* CCBoxContent::createMultiAnimationContent(int value, int minPair, const Node* target, Action action,
@@ -93,9 +99,12 @@ CCBoxContent* CCBoxContent::createMultiAnimationContent(int value, int minPair, 
     return content;
 }
 
-CCBoxContent* CCBoxContent::getSpellAsBoxContent(MagicAttack::SpellType type) {
-    return createContent(MagicAttack::getBoxFrameDelay(type), MagicAttack::getBoxFramePattern(type),
-                         static_cast<int>(type));
+CCBoxContent* CCBoxContent::getSpellAsBoxContent(MagicAttack::SpellType type, std::string_view sheet) {
+    const float frameDelay = MagicAttack::getBoxFrameDelay(type);
+    const std::string pattern = MagicAttack::getBoxFramePattern(type);
+    if (sheet.empty()) return createContent(frameDelay, pattern, static_cast<int>(type));
+    return looping(frameDelay, pictures().getAnimationFrom(sheet, pattern, std::abs(frameDelay)),
+                   static_cast<int>(type), kPair, nullptr);
 }
 
 CCBoxContent* CCBoxContent::createTutorialContent(int value) {

@@ -35,8 +35,9 @@ public:
                                        const Node* target = nullptr);
     static CCBoxContent* createMultiAnimationContent(int value, int minPair, const Node* target, engine::Action action,
                                                      engine::Sprite* sprite);
-    /// Its value is the spell's type. The frames are in "spells_icons.plist".
-    static CCBoxContent* getSpellAsBoxContent(MagicAttack::SpellType type);
+    /// Its value is the spell's type. The frames are in "spells_icons.plist" and again on each world's box sheet;
+    /// `sheet` names the loaded one to take them from, or else the one asked for last has them.
+    static CCBoxContent* getSpellAsBoxContent(MagicAttack::SpellType type, std::string_view sheet = {});
     /// An ingredient of the tutorial's exercises.
     static CCBoxContent* createTutorialContent(int value);
 

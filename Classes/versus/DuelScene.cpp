@@ -199,9 +199,10 @@ void DuelScene::setPitRunning(bool running) {
 
 void DuelScene::createBoxAtPosition(int id, bool translucent, int x, int y, int content) {
     if (_pit.getBox(id) || _pit.getBoxCount() >= kMostBoxes) return;
-    CCBoxContent* inside = _tutorial && _tutorial->usesIngredients()
-                               ? CCBoxContent::createTutorialContent(content)
-                               : CCBoxContent::getSpellAsBoxContent(static_cast<SpellType>(content));
+    CCBoxContent* inside =
+        _tutorial && _tutorial->usesIngredients()
+            ? CCBoxContent::createTutorialContent(content)
+            : CCBoxContent::getSpellAsBoxContent(static_cast<SpellType>(content), _pit.getBoxSheet());
     PhysicsBox* box = _pit.createBox(inside, {static_cast<float>(x), static_cast<float>(y)}, id);
     if (translucent) box->setTransparency(true);
 }

@@ -72,6 +72,20 @@ std::string numbered(std::string_view pattern, int number) {
     return name;
 }
 
+Animation animationIn(const Sheet* sheet, std::string_view pattern, float secondsPerFrame, int first, int last) {
+    Animation animation{.secondsPerFrame = secondsPerFrame};
+    if (!sheet || !sheet->contains(numbered(pattern, first))) {
+        files().reportBroken(numbered(pattern, first));
+        return animation;
+    }
+    for (int number = first; number <= last && animation.frames.size() < sheet->size(); ++number) {
+        Frame frame = frameIn(*sheet, numbered(pattern, number));
+        if (!frame) break;
+        animation.frames.push_back(std::move(frame));
+    }
+    return animation;
+}
+
 } // namespace
 
 struct Pictures::State {
@@ -119,18 +133,12 @@ Frame Pictures::getFrame(std::string_view name) {
 }
 
 Animation Pictures::getAnimation(std::string_view pattern, float secondsPerFrame, int first, int last) {
-    Animation animation{.secondsPerFrame = secondsPerFrame};
-    const auto sheet = _state->findSheetWith(numbered(pattern, first));
-    if (!sheet) {
-        files().reportBroken(numbered(pattern, first));
-        return animation;
-    }
-    for (int number = first; number <= last && animation.frames.size() < sheet->size(); ++number) {
-        Frame frame = frameIn(*sheet, numbered(pattern, number));
-        if (!frame) break;
-        animation.frames.push_back(std::move(frame));
-    }
-    return animation;
+    return animationIn(_state->findSheetWith(numbered(pattern, first)).get(), pattern, secondsPerFrame, first, last);
+}
+
+Animation Pictures::getAnimationFrom(std::string_view sheet, std::string_view pattern, float secondsPerFrame, int first,
+                                     int last) {
+    return animationIn(_state->sheets.find(sheet).get(), pattern, secondsPerFrame, first, last);
 }
 
 std::shared_ptr<Texture> Pictures::getTexture(std::string_view file) {

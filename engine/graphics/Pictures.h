@@ -30,6 +30,10 @@ public:
     /// An animation without its first frame is empty, and reported.
     Animation getAnimation(std::string_view pattern, float secondsPerFrame, int first = 0,
                            int last = std::numeric_limits<int>::max());
+    /// The same frames from one loaded sheet, whichever was asked for since, for pictures that are to be drawn together
+    /// with the rest of that sheet. Empty, and reported, when the sheet is not loaded or lacks the first frame.
+    Animation getAnimationFrom(std::string_view sheet, std::string_view pattern, float secondsPerFrame, int first = 0,
+                               int last = std::numeric_limits<int>::max());
 
     /// A picture file of the pack, shared with whoever else draws from it. Null, and reported, when it is missing.
     std::shared_ptr<Texture> getTexture(std::string_view file);

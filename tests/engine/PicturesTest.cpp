@@ -78,6 +78,19 @@ TEST_F(Sheets, AnAnimationEndsAtItsFirstGapAndNeverMixesSheets) {
     EXPECT_THAT(broken(), ElementsAre("lid_0"));
 }
 
+TEST_F(Sheets, AnAnimationMayTakeItsFramesFromANamedSheetThatLostToANewerOne) {
+    const Handle sheets = pictures().loadSheets({"field.plist", "sea.plist"});
+    const Animation field = pictures().getAnimationFrom("field.plist", "box_%d", 0.1f);
+    ASSERT_EQ(field.frames.size(), 3u);
+    EXPECT_EQ(field.frames.front()->size.width, 1);
+    EXPECT_EQ(boxWidth(), 2);
+    EXPECT_THAT(broken(), IsEmpty());
+
+    EXPECT_THAT(pictures().getAnimationFrom("sea.plist", "box_%d", 0.1f, 4).frames, IsEmpty());
+    EXPECT_THAT(pictures().getAnimationFrom("absent.plist", "box_%d", 0.1f).frames, IsEmpty());
+    EXPECT_THAT(broken(), ElementsAre("box_0", "box_4"));
+}
+
 TEST_F(Sheets, MissingAndDamagedOnesAreReportedAndDrawNothing) {
     writeSheet("torn", {"R"}, {{"scrap", "0 0 1"}});
     writeFile("sea.png", readWholeFile(pack.path() / "sea.png")->substr(0, 45));

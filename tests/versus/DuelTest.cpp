@@ -1,8 +1,11 @@
+#include "Classes/adventure/CCBoxContent.h"
 #include "Classes/adventure/LevelEndScene.h"
 #include "Classes/core/CCSharedProfile.h"
 #include "Classes/ui/CCLifeControl.h"
 #include "Classes/versus/CCGameVersusGUI.h"
 #include "Classes/versus/VersusAvatar.h"
+#include "engine/graphics/Pictures.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/input/Input.h"
 #include "tests/support/GameFixture.h"
 
@@ -66,6 +69,26 @@ TEST_F(DuelTest, NothingCanChangeTheOutcomeAfterAFall) {
         EXPECT_FALSE(isPaused());
     }
     EXPECT_NE(sights::node<LevelEndScene>(), nullptr);
+}
+
+// A pile of boxes draws at once only while the spells in them come from the boxes' own picture.
+TEST_F(DuelTest, ASpellInABoxDrawsFromTheBoxesPictureWhicheverSheetWasAskedForLast) {
+    constexpr int kSpellBox = 1000;
+    begin(CCGameVersusGUI::monsterScene(0));
+    // As a shield's sign does in the middle of a fight.
+    const Handle spells = pictures().loadSheet("spells_icons.plist");
+    duel->createBoxAtPosition(kSpellBox, false, 160, 300, static_cast<int>(SpellType::Fire));
+    const PhysicsBox* box = duel->getPit().getBox(kSpellBox);
+    ASSERT_NE(box, nullptr);
+
+    const std::shared_ptr<Texture> boxes = pictures().findFrame("caja_0.png")->texture;
+    box->getContent()->startAnimation();
+    for (int step = 0; step < 60; ++step) {
+        const std::vector<Sprite*> shown = sights::nodes<Sprite>(box->getContent());
+        ASSERT_EQ(shown.size(), 1u);
+        ASSERT_EQ(shown.front()->getFrame()->texture, boxes) << "step " << step;
+        player.step();
+    }
 }
 
 TEST_F(DuelTest, APauseStopsTheComputerEvenBeforeItsFirstMove) {
