@@ -44,10 +44,13 @@ void FrameMeter::stepEnded() {
         _changingAtStart || director().isChangingScene() || director().getRunningScene() != _sceneAtStart;
     _stepsSettled = changing ? 0 : _stepsSettled + 1;
     const bool changed = _stepsSettled <= kSettlingSteps;
-    if (changed && _frame.whole > _slowestChange.seconds) {
+    if (changed && !_openedByScript && _frame.whole > _slowestChange.seconds) {
         _slowestChange = {_steadyScreen, runningScreenName(), _frame.whole};
     }
-    if (!changed) _steadyScreen = runningScreenName();
+    if (!changed) {
+        _steadyScreen = runningScreenName();
+        _openedByScript = false;
+    }
 }
 
 bool FrameMeter::drawFrame(Frame& frame) {

@@ -52,6 +52,7 @@ public:
     void stepStarted() override;
     void draw() override;
     void stepEnded() override;
+    void screenOpened() override { _openedByScript = true; }
 
 private:
     bool drawFrame(Frame& frame);
@@ -68,6 +69,7 @@ private:
     const engine::Scene* _sceneAtStart = nullptr;
     std::string _steadyScreen; ///< What showed when no scene was changing.
     bool _changingAtStart = false;
+    bool _openedByScript = false; ///< The change under way is the scripted player's own cut, which is not measured.
     int _stepsSettled = kSettlingSteps + 1;
     int _drawEvery = 1;
     long _steps = 0;

@@ -73,9 +73,11 @@ bool fightDuel(ScriptedPlayer& player, const Thoroughness& how) {
 }
 
 bool lookAtMap(ScriptedPlayer& player, const Thoroughness& how) {
+    // As a player comes to it, so that the change from the title is measured too.
     if (!player.open("title")) return false;
     passWorlds();
-    if (!player.open("map")) return false;
+    if (!player.untilText("START") || !player.tapText("START")) return false;
+    if (!player.until([] { return sights::node<WorldMap>() != nullptr; }, 10)) return false;
     player.wait(kMapSettles);
     constexpr std::array<std::pair<Vec2, Vec2>, 4> kStrokes{{
         {{160, 100}, {160, 400}},

@@ -95,6 +95,7 @@ bool ScriptedPlayer::killAndRelaunch() {
 bool ScriptedPlayer::open(std::string_view screen, std::span<const int> arguments) {
     launch();
     if (!screens::open(screen, arguments)) return fail(fmt::format("no screen \"{}\" with those arguments", screen));
+    if (_watcher) _watcher->screenOpened();
     step();
     return true;
 }

@@ -21,6 +21,8 @@ public:
     /// Runs where a window would draw the frame.
     virtual void draw() {}
     virtual void stepEnded() {}
+    /// The player went straight to a screen, as no person can. The change that follows is not one the game makes.
+    virtual void screenOpened() {}
 };
 
 /// Plays the real game without a window, on a fixed clock and as fast as it can, by touches and keys alone.
