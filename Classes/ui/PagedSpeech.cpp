@@ -77,8 +77,10 @@ std::string PagedSpeech::takePage() {
     _label->setString(text);
     const int lines = _label->getLineCount();
     const std::size_t cut = lines > kLinesPerPage ? findCut(text, _pageLength(utf8::length(text), lines)) : 0;
-    if (cut == 0) return text;
-    _texts.push_front(text.substr(cut));
+    // The blanks at the cut go with the dots, so the next page starts at a word; with none left, nothing is cut.
+    const std::size_t next = cut == 0 ? text.npos : text.find_first_not_of(' ', cut);
+    if (next == text.npos) return text;
+    _texts.push_front(text.substr(next));
     return text.substr(0, cut) + "...";
 }
 

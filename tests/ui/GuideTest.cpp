@@ -1,6 +1,7 @@
 #include "Classes/core/Text.h"
 #include "Classes/ui/CCAgente.h"
 #include "Classes/ui/CCTipWindow.h"
+#include "engine/storage/PropertyList.h"
 #include "engine/text/Label.h"
 #include "tests/support/GameFixture.h"
 
@@ -48,16 +49,45 @@ protected:
         player.wait(0.4f);
     }
 
-    /// Taps to the end and puts the pages together again.
+    /// Taps to the end and puts the pages together again, with a blank where the dots stood.
     std::string readPages(const Label* label, std::string_view frame) {
         std::string read;
         for (int page = 0; page < 20 && !std::ranges::count(owner->steps, kFinished); ++page) {
             const std::string& text = label->getString();
             EXPECT_LE(label->getLineCount(), PagedSpeech::kLinesPerPage) << text;
-            read += text.ends_with("...") ? text.substr(0, text.size() - 3) : text;
+            read += text.ends_with("...") ? text.substr(0, text.size() - 3) + " " : text;
             tapOn(frame);
         }
         return read;
+    }
+
+    bool finished() const { return std::ranges::count(owner->steps, kFinished) > 0; }
+
+    /// Gives a speaker this text alone and turns its pages as their owners do, until it says it has no more.
+    template <class Speaker>
+    std::vector<std::string> pagesOf(Speaker& speaker, const Label& label, const std::string& text) {
+        owner->steps.clear();
+        speaker.setTextArray({text}, kTip);
+        std::vector<std::string> pages;
+        for (int page = 0; page < 20; ++page) {
+            speaker.nextText();
+            player.wait(0.35f);
+            if (finished()) break;
+            pages.push_back(label.getString());
+        }
+        return pages;
+    }
+
+    /// Every page but the last ends in dots, the next one starts at a word, and together they give the whole text.
+    static void expectReadable(const std::vector<std::string>& pages, const std::string& text) {
+        ASSERT_FALSE(pages.empty()) << text;
+        std::string read;
+        for (std::size_t page = 0; page + 1 < pages.size(); ++page) {
+            ASSERT_TRUE(pages[page].ends_with("...")) << pages[page];
+            EXPECT_FALSE(pages[page + 1].starts_with(' ')) << "page " << page + 2 << " of: " << text;
+            read += pages[page].substr(0, pages[page].size() - 3) + " ";
+        }
+        EXPECT_EQ(read + pages.back(), text);
     }
 
     Owner* owner = nullptr;
@@ -70,6 +100,28 @@ TEST_F(GuideTest, TheTipWindowCutsALongTextAtBlanksAndLosesNothing) {
     EXPECT_GT(utf8::length(label->getString()), 55u) << "a page is measured in characters, not bytes";
     EXPECT_EQ(readPages(label, "ventana_tips.png"), longText());
     EXPECT_THAT(owner->steps, ElementsAre(1, 2, 3, 4, kFinished));
+}
+
+TEST_F(GuideTest, EveryTextOfTheGameInEitherLanguageIsPagedAtWords) {
+    const PropertyList table = PropertyList::load("language/string_es.plist");
+    std::vector<std::string> texts;
+    for (const PropertyList& entry : table.getItems()) {
+        texts.push_back(entry.getKey());
+        texts.push_back(entry.asString());
+    }
+    ASSERT_GT(texts.size(), 100u);
+    auto* tip = addTip({"..."}, owner);
+    auto* guide = owner->addChild(CCAgente::create(owner));
+    player.wait(1);
+    int turned = 0;
+    for (const std::string& text : texts) {
+        for (const auto& pages : {pagesOf(*tip, *sights::node<Label>(tip), text),
+                                  pagesOf(*guide, *sights::nodes<Label>(guide).back(), text)}) {
+            expectReadable(pages, text);
+            turned += static_cast<int>(pages.size()) - 1;
+        }
+    }
+    EXPECT_GT(turned, 10) << "the game's long texts take more than a page";
 }
 
 TEST_F(GuideTest, HastyOrBlockedTapsSkipNoTip) {
