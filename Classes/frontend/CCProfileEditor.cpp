@@ -45,6 +45,16 @@ bool isStored(const std::string& name) {
     return std::ranges::count(CCSharedProfile::loadProfileList(), name) > 0;
 }
 
+/// Why a name that another profile has, or that cannot be stored, is refused.
+std::string refusalOf(std::string_view name, bool taken) {
+    if (taken) return translate("That profile name already exist, please choose another one.");
+    // The list of profiles keeps its names apart with commas.
+    const bool hasComma = name.find(',') != name.npos;
+    if (hasComma) return translate("That name cannot be used, please choose another one without commas.");
+    // Every other name that cannot be stored is one of the game's own settings.
+    return translate("The game keeps that name for its own settings, please choose another one.");
+}
+
 } // namespace
 
 CCProfileEditor* CCProfileEditor::create(const std::string& name, CCProfileEditorListener* listener) {
@@ -199,9 +209,8 @@ bool CCProfileEditor::acceptName(const std::string& name) {
     const bool taken = name != _profile->getProfileName() && isStored(name);
     if (!taken && CCProfile::isStorableName(name)) return true;
 
-    const std::string reason = taken ? translate("That profile name already exist, please choose another one.")
-                                     : translate("That name cannot be used, please choose another one without commas.");
-    addChild(PopUpDialog::create(translate("Error"), reason, Command::ErrorRead), kDialogZ, Tag::Question);
+    addChild(PopUpDialog::create(translate("Error"), refusalOf(name, taken), Command::ErrorRead), kDialogZ,
+             Tag::Question);
     _nameField->setFontColor(kRed);
     return false;
 }

@@ -63,15 +63,28 @@ TEST_F(TitleTest, WithoutAProfileStartOffersToMakeOne) {
             "PROFILE\" 0"));
 }
 
-TEST_F(TitleTest, NamesThatWouldHarmOtherSavesAreRefused) {
+TEST_F(TitleTest, NamesThatWouldHarmOtherSavesAreRefusedWithTheirReason) {
+    const std::string taken = "That profile name already exist, please choose another one.";
+    const std::string comma = "That name cannot be used, please choose another one without commas.";
+    const std::string kept = "The game keeps that name for its own settings, please choose another one.";
+    const std::pair<std::string, std::string> refusals[] = {
+        {"Ana", taken}, {"a,b", comma}, {"music,x", comma}, {"profiles", kept}, {"music", kept}, {"fbImage_1", kept},
+    };
     storeProfile("Ana");
     ASSERT_TRUE(toMenu());
     ASSERT_TRUE(run("tap frame boton_perfil.png\n tap \"NEW PROFILE\""));
-    for (const std::string name : {"Ana", "a,b", "profiles", "music", "fbImage_1"}) {
+    for (const auto& [name, reason] : refusals) {
+        SCOPED_TRACE(name);
         ASSERT_TRUE(enterName(name));
-        ASSERT_TRUE(run("until \"ERROR\" 0\n tap \"CLOSE\"")) << name;
+        ASSERT_TRUE(run("until \"ERROR\" 0"));
+        EXPECT_TRUE(shows(reason));
+        ASSERT_TRUE(run("tap \"CLOSE\""));
     }
     EXPECT_THAT(CCSharedProfile::loadProfileList(), ElementsAre("Ana"));
+
+    ASSERT_TRUE(enterName("Musica"));
+    ASSERT_TRUE(did(player.until([] { return !shows("NEW PROFILE"); })));
+    EXPECT_THAT(CCSharedProfile::loadProfileList(), ElementsAre("Ana", "Musica"));
 }
 
 TEST_F(TitleTest, ARenamedProfileKeepsItsGoldAndBecomesTheDefault) {
