@@ -13,7 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr Rect kBandInsets{1, 50, 2, 20};
-constexpr float kCaptionDrop = 88;
 constexpr float kCaptionMargin = 16;
 
 std::string captionFor(int containersLeft) {
@@ -28,11 +27,11 @@ Action cue(const std::function<void()>& callback) {
 
 } // namespace
 
-CompletionShow::CompletionShow(int ingredient, int containersLeft, Cues cues)
+CompletionShow::CompletionShow(int ingredient, int containersLeft, Cues cues, Caption caption)
     : _sheet(pictures().loadSheet("game_hud.plist")),
       _band(addChild(NineSlice::create("textura_completado.png", kBandInsets))) {
     sweepBand();
-    addCaption(containersLeft);
+    addCaption(containersLeft, caption);
     addDancer(ingredient, cues);
 }
 
@@ -43,13 +42,13 @@ void CompletionShow::sweepBand() {
     _band->run(sequence(moveTo(0.2f, {screenWidth() / 2, 0}), delay(2.1f), moveTo(0.2f, offstage)));
 }
 
-void CompletionShow::addCaption(int containersLeft) {
-    auto* caption = addChild(labels::shadowed(captionFor(containersLeft), 35, StaticUtils::restTextFontNameForLabel()));
-    caption->setShadowPos({2, -2});
-    caption->shrinkToFit({screenWidth() - kCaptionMargin, 0});
-    caption->setPosition({screenWidth() / 2, -kCaptionDrop});
-    caption->setScale(0);
-    caption->run(sequence(delay(0.2f), scaleTo(0.3f, 1), delay(1.8f), scaleTo(0.3f, 0)));
+void CompletionShow::addCaption(int containersLeft, Caption caption) {
+    auto* label = addChild(labels::shadowed(captionFor(containersLeft), 35, caption.font));
+    label->setShadowPos({2, -2});
+    label->shrinkToFit({screenWidth() - kCaptionMargin, 0});
+    label->setPosition({screenWidth() / 2, caption.rise});
+    label->setScale(0);
+    label->run(sequence(delay(0.2f), scaleTo(0.3f, 1), delay(1.8f), scaleTo(0.3f, 0)));
 }
 
 void CompletionShow::addDancer(int ingredient, const Cues& cues) {

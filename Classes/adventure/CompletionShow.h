@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/core/StaticUtils.h"
 #include "engine/base/Handle.h"
 #include "engine/scene/Node.h"
 
@@ -16,17 +17,27 @@ public:
         std::function<void()> ended = {};
     };
 
+    /// Where the word stands from the band's middle, and in which font. The level's hangs below the band.
+    struct Caption {
+        float rise = -88;
+        const char* font = StaticUtils::restTextFontNameForLabel();
+    };
+
     /// The ingredient is one of the loaded world's.
-    static CompletionShow* create(int ingredient, int containersLeft, Cues cues) {
-        return engine::make<CompletionShow>(ingredient, containersLeft, std::move(cues));
+    static CompletionShow* create(int ingredient, int containersLeft, Cues cues, Caption caption) {
+        return engine::make<CompletionShow>(ingredient, containersLeft, std::move(cues), caption);
     }
-    CompletionShow(int ingredient, int containersLeft, Cues cues);
+    /// With the level's caption.
+    static CompletionShow* create(int ingredient, int containersLeft, Cues cues) {
+        return create(ingredient, containersLeft, std::move(cues), Caption());
+    }
+    CompletionShow(int ingredient, int containersLeft, Cues cues, Caption caption);
 
     float getBandHeight() const { return _band->getHeight(); }
 
 private:
     void sweepBand();
-    void addCaption(int containersLeft);
+    void addCaption(int containersLeft, Caption caption);
     void addDancer(int ingredient, const Cues& cues);
 
     engine::Handle _sheet;

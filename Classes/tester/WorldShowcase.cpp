@@ -20,6 +20,8 @@ namespace {
 constexpr int kShownLevel = 1;
 constexpr float kNameRoom = 110;
 constexpr float kBoxY = 70;
+/// The showcase's "Level Completed" stands above the band, lettered like a pop-up window's title.
+constexpr CompletionShow::Caption kTitle{.rise = 82, .font = StaticUtils::popupHeaderFontName()};
 
 Handle loadSheetsOf(const LevelDefinition& definition) {
     if (definition.trapSheet.empty()) return pictures().loadSheet(definition.worldSheet);
@@ -70,7 +72,7 @@ void WorldShowcase::startEndAnimation(int ingredient) {
     };
     const CompletionShow::Cues cues{.enters = cue(&Avatar::startContainerCompletedUpAnimation),
                                     .leaves = cue(&Avatar::startContainerCompletedDownAnimation)};
-    addChild(CompletionShow::create(ingredient, 0, cues))->setY(screenHeight() / 2);
+    addChild(CompletionShow::create(ingredient, 0, cues, kTitle))->setY(screenHeight() / 2);
 }
 
 void WorldShowcase::touchBegan(const Touch& touch) {

@@ -3,13 +3,16 @@
 #include "Classes/adventure/CCEndLevelLayer.h"
 #include "Classes/adventure/CompletionShow.h"
 #include "Classes/core/CCSharedProfile.h"
+#include "Classes/core/StaticUtils.h"
 #include "Classes/core/Text.h"
 #include "Classes/frontend/PresentationScene.h"
 #include "Classes/tester/SparringRing.h"
 #include "Classes/versus/MagicBolt.h"
 #include "Classes/versus/VersusAvatar.h"
+#include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Label.h"
 #include "tests/support/GameFixture.h"
 
 using namespace engine;
@@ -177,6 +180,19 @@ TEST_F(TesterSceneTest, EveryWorldIsShownAndEveryIngredientDances) {
     EXPECT_TRUE(shows("Aparece"));
     EXPECT_FALSE(shows("Mundo"));
     EXPECT_FALSE(audio().isMusicPlaying());
+}
+
+TEST_F(TesterSceneTest, LevelCompletedStandsAboveTheBandInTheHeaderFont) {
+    open(2);
+    player.tap({64, 70});
+    player.wait(0.6f);
+    const auto title = sights::findText(translate("Level Completed"));
+    const auto band = sights::findFrame("textura_completado.png");
+    ASSERT_TRUE(title && band);
+    EXPECT_NEAR(title->bounds.centre().x, screenWidth() / 2, 1);
+    EXPECT_NEAR(sights::centreOf(title->node).y, screenHeight() / 2 + 82, 1);
+    EXPECT_GT(title->bounds.centre().y, band->bounds.centre().y);
+    EXPECT_EQ(dynamic_cast<const Label&>(*title->node).getStyle().font, StaticUtils::popupHeaderFontName());
 }
 
 TEST_F(TesterSceneTest, ItLeavesNoProfileWhereThereWasNone) {
