@@ -29,8 +29,6 @@ struct BoltLook {
 
     /// A spell that is not thrown looks like Hit.
     static const BoltLook& of(MagicAttack::SpellType type, bool strong);
-    /// The magic circle that only a spell of the highest level opens. It is in the spell's own sheet.
-    static const char* sealOf(MagicAttack::SpellType type);
 
     Path path;
     BoltPhase charge;

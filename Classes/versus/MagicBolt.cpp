@@ -18,8 +18,11 @@ using SpellType = MagicAttack::SpellType;
 using Path = BoltLook::Path;
 
 constexpr float kFlightSeconds[] = {0.5f, 0.4f, 0.35f, 0.3f};
-/// The two weak levels share their pictures, and so do the two strong ones: size tells them apart.
-constexpr float kSizes[] = {0.6f, 1, 1, 1.3f};
+/// The weakest spell is drawn smaller, in its charge, its flight and its impact. Every other level has the pictures'
+/// own size: the two strong levels look alike.
+constexpr float kWeakestScale = 0.6f;
+/// How far the strong sand has spread by the end of its growth.
+constexpr float kSandGrowth = 2.5f;
 constexpr float kBlink = 0.01f;
 constexpr SoundEffect kSoundsUntilImpact[] = {SoundEffect::FireCast, SoundEffect::LightCast, SoundEffect::MagmaRumble};
 
@@ -94,7 +97,7 @@ Animation MagicBolt::begin(const BoltPhase& phase) {
     if (_picture) _picture->removeFromParent();
     Animation animation = framesOf(phase);
     _picture = addChild(Sprite::create(animation.frames.empty() ? Frame() : animation.frames.front()));
-    _picture->setScale(kSizes[_level]);
+    _picture->setScale(_level == 0 ? kWeakestScale : 1);
     return animation;
 }
 
@@ -108,12 +111,12 @@ void MagicBolt::playSound(const BoltPhase& phase) {
 }
 
 void MagicBolt::fitToTarget() {
-    _picture->setScale(kSizes[_level] * (_target->getWidth() + 10) / _picture->getWidth());
+    _picture->setScale((_target->getWidth() + 10) / _picture->getWidth());
 }
 
 /// The picture stands on the ground and reaches across the target from the side that faces the pit.
 void MagicBolt::placeBesideTarget() {
-    const Vec2 halfWidth{kSizes[_level] * _target->getWidth() / 2, 0};
+    const Vec2 halfWidth{_target->getWidth() / 2, 0};
     if (_target->isOnRight()) {
         _picture->place(anchor::kBottomLeft, feetOf(*_target) - halfWidth);
         _picture->setFlippedX(true);
@@ -255,7 +258,7 @@ Action MagicBolt::shapeGroundSpell(const Animation& frames) {
     const float seconds = frames.getDuration();
     switch (_type) {
         case SpellType::Spikes: return sequence(once, delay(0.4f), together(once.reversed(), fadeOut(seconds)));
-        case SpellType::Sand: return together(once, scaleTo(seconds, 2.5f * kSizes[_level]));
+        case SpellType::Sand: return together(once, scaleTo(seconds, kSandGrowth));
         case SpellType::Light:
             return sequence(repeat(3, once),
                             animate(pictures().getAnimation("Luz_lvl2_2_%d.png", frames.secondsPerFrame, 0, 5)));
@@ -268,11 +271,10 @@ void MagicBolt::engulfInDarkness() {
     constexpr float kPace = 0.07f;
     constexpr int kClosingFrame = 6;
     // Every fighter, the low crab too, is drawn on the same canvas, so the layers stand at its feet at one height.
-    const Vec2 place{0, _target->getHeight() * (kSizes[_level] - 0.5f)};
+    const Vec2 place{0, _target->getHeight() / 2};
     const auto addLayer = [&](int z, const Action& life) {
         Sprite* layer = addLoosePicture("Sombra_lvl2_0_0.png", *_target, z);
         layer->setPosition(place);
-        layer->setScale(kSizes[_level]);
         layer->setVisible(z < 0);
         layer->run(sequence(life, removeSelf()));
     };
@@ -297,14 +299,11 @@ void MagicBolt::shootBeam() {
         std::abs((_target->getX() - _target->getWidth() / 2) - (_caster->getX() - _caster->getWidth() / 2));
     _picture->setPosition(_caster->getPosition() + Vec2{comesFromRight() ? -span / 2 : 10 + span / 2, 0});
     _picture->setScale(span / _picture->getWidth());
-    _picture->setScaleY(_picture->getScaleX() * kSizes[_level]);
-    _picture->setFlippedX(comesFromRight());
     _picture->run(sequence(reach, repeat(rounds, crackle), boltEnd()));
     setZOrder(_target->getZOrder() - 1);
 
     Sprite* strike = addLoosePicture("rayo_2_0.png", *getParent(), _target->getZOrder() + 1);
     strike->setPosition(_target->getPosition());
-    strike->setScale(kSizes[_level]);
     strike->setOpacity(kTransparent);
     strike->run(sequence(delay(reach.getDuration()), fadeIn(kBlink), repeat(rounds, animate(framesOf(look().impact))),
                          fadeOut(kBlink), removeSelf()));
@@ -316,7 +315,7 @@ void MagicBolt::shootBeam() {
 void MagicBolt::strikeFromSky() {
     const Action strike = animate(begin(look().travel));
     _picture->place(anchor::kBottom, feetOf(*_target) - Vec2{0, 6});
-    _picture->setScale(kSizes[_level] * screenHeight() / _picture->getHeight());
+    _picture->setScale(screenHeight() / _picture->getHeight());
     _picture->run(sequence(repeat(2, strike), boltEnd()));
     land();
 }
@@ -334,6 +333,5 @@ void MagicBolt::boltArrives() {
 
 void MagicBolt::land() {
     _landed = true;
-    if (_level == MagicAttack::kMaxLevel) _target->openSeal(_type);
     _target->sufferSpell(_type, _level);
 }

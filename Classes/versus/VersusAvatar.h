@@ -92,8 +92,6 @@ public:
     // Signs
     /// The badge of a critical hit or block.
     void criticAnimation();
-    /// The mark of a spell at its highest level: its magic circle turns behind the fighter. Its sheet must be loaded.
-    void openSeal(MagicAttack::SpellType type);
     void doShieldBreakAnimation();
     /// A white flash over the whole duel.
     void lightingImpactLayerEffect();

@@ -3,7 +3,6 @@
 #include "Classes/core/SoundUtils.h"
 #include "Classes/ui/CCLifeControl.h"
 #include "Classes/ui/Particles.h"
-#include "Classes/versus/BoltLooks.h"
 #include "Classes/versus/MagicBolt.h"
 #include "Classes/versus/VersusAvatar.h"
 #include "engine/action/Actions.h"
@@ -16,7 +15,6 @@ namespace {
 
 using SpellType = MagicAttack::SpellType;
 
-constexpr int kSealZ = -2;
 constexpr int kHeartZ = 1;
 constexpr int kBadgeZ = 4;
 constexpr int kShieldZ = 10;
@@ -25,7 +23,6 @@ constexpr int kFlashZ = 3; // In the duel: over the boxes, behind the fighters.
 constexpr int kStrongLevel = 2;
 constexpr int kGatheredStones = 50;
 constexpr float kBlink = 0.01f;
-constexpr float kFirstShieldScale = 0.7f;
 
 int roll() {
     return randomBelow(combat::kRollBound);
@@ -164,8 +161,6 @@ void VersusAvatar::showAbsorbed(int shieldLevel, bool critical) {
     const float fadeSeconds = strong ? 0.3f : kBlink;
     Sprite* shield = addChild(passingPicture(frames, fadeSeconds), kShieldZ);
     shield->setFlippedX(!strong && isOnRight());
-    if (shieldLevel == 0) shield->setScaleY(kFirstShieldScale);
-    if (shieldLevel == MagicAttack::kMaxLevel) openSeal(SpellType::Shield);
     // The body does the waiting, so that the shield's end cannot break into a cast or a reaction begun meanwhile.
     _body->run(sequence(delay(kBlink + frames.getDuration() + fadeSeconds), call(this, &VersusAvatar::nextAction)),
                Tag::Flinch);
@@ -191,13 +186,6 @@ void VersusAvatar::criticAnimation() {
     badge->setPosition(_body->getPosition() + Vec2{0, getHeight() + 4 + badge->getHeight() / 2});
     badge->setScale(0);
     badge->run(sequence(elasticOut(scaleTo(0.7f, 1.3f)), delay(0.7f), fadeOut(0.3f), removeSelf()));
-}
-
-void VersusAvatar::openSeal(SpellType type) {
-    Sprite* seal = addChild(Sprite::create(BoltLook::sealOf(type)), kSealZ);
-    const Action life = sequence(backOut(scaleTo(0.2f, 1)), delay(0.7f), together(scaleTo(0.3f, 1.2f), fadeOut(0.3f)));
-    seal->setScale(0.4f);
-    seal->run(sequence(together(life, rotateBy(life.getDuration(), 70)), removeSelf()));
 }
 
 void VersusAvatar::doShieldBreakAnimation() {

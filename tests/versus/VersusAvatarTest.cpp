@@ -1,7 +1,8 @@
-#include "Classes/versus/BoltLooks.h"
 #include "Classes/versus/MagicBolt.h"
 #include "engine/audio/Audio.h"
 #include "tests/versus/SparringFixture.h"
+
+#include <map>
 
 using namespace engine;
 
@@ -54,6 +55,31 @@ protected:
         expected.insert(expected.end(), strikes, {target, each, laterDamageKind(type)});
         return expected;
     }
+
+    /// The largest that each picture of the spell is drawn while it plays out, cast by the fighter on the right. A
+    /// shield is shown absorbing a weak blow.
+    std::map<std::string, Size> picturesOf(SpellType type, int level) {
+        std::map<std::string, Size> largest;
+        cast(1, type, level);
+        if (type == SpellType::Shield) cast(0, SpellType::Hit, 0);
+        player.until(
+            [&] {
+                for (const Sight& sight : sights::all()) {
+                    if (sight.kind != Sight::Kind::Frame || isFighterItself(sight.node)) continue;
+                    Size& size = largest[sight.name];
+                    size = {std::max(size.width, sight.bounds.width), std::max(size.height, sight.bounds.height)};
+                }
+                return false;
+            },
+            kAftermathSeconds);
+        fighters[1]->getLifeControl()->reset();
+        return largest;
+    }
+    bool isFighterItself(const Node* node) const {
+        return std::ranges::any_of(fighters, [node](const VersusAvatar* fighter) {
+            return node == fighter->getAvatarSprite() || node == fighter->getAvatarShadowSprite();
+        });
+    }
 };
 
 TEST_P(EverySpellTest, DealsItsDamageAtEveryLevelPlainAndCriticalAndLeavesNothingBehind) {
@@ -83,13 +109,31 @@ TEST_P(EverySpellTest, DealsItsDamageAtEveryLevelPlainAndCriticalAndLeavesNothin
     }
 }
 
-TEST_P(EverySpellTest, OpensItsSealOnlyAtTheHighestLevel) {
+// Only the weakest level is smaller, and the two strong levels look alike. Lightning's beam reaches from one fighter
+// to the other at every level, and shields are not sized by level at all.
+TEST_P(EverySpellTest, DrawsItsTwoStrongLevelsAlikeAndOnlyItsWeakestSmaller) {
     const auto type = static_cast<SpellType>(GetParam());
-    for (const int level : {MagicAttack::kMaxLevel - 1, MagicAttack::kMaxLevel}) {
-        cast(1, type, level);
-        if (type == SpellType::Shield) cast(0, SpellType::Hit, 0);
-        EXPECT_EQ(player.untilFrame(BoltLook::sealOf(type), 3), level == MagicAttack::kMaxLevel);
+    const float weakest = type == SpellType::Lighting || type == SpellType::Shield ? 1 : 0.6f;
+    std::array<std::map<std::string, Size>, MagicAttack::kMaxLevel + 1> levels;
+    for (int level = 0; level <= MagicAttack::kMaxLevel; ++level) levels[level] = picturesOf(type, level);
+
+    const auto expectAlike = [](const auto& smaller, const auto& larger, float ratio) {
+        int compared = 0;
+        for (const auto& [frame, size] : smaller) {
+            if (!larger.contains(frame)) continue;
+            ++compared;
+            const Size expected = larger.at(frame) * ratio;
+            EXPECT_NEAR(size.width, expected.width, 0.03f * expected.width + 0.5f) << frame;
+            EXPECT_NEAR(size.height, expected.height, 0.03f * expected.height + 0.5f) << frame;
+        }
+        EXPECT_GT(compared, 0);
+    };
+    {
+        SCOPED_TRACE("levels 0 and 1");
+        expectAlike(levels[0], levels[1], weakest);
     }
+    SCOPED_TRACE("levels 2 and 3");
+    expectAlike(levels[3], levels[2], 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EverySpellTest, testing::Range(0, MagicAttack::kTypeCount));
@@ -103,6 +147,17 @@ TEST_F(VersusAvatarTest, EveryCharacterHasAllItsPicturesOnBothSides) {
             player.step();
         }
     }
+}
+
+TEST_F(VersusAvatarTest, LightningsBeamIsTheSameArcWhicheverSideCastsIt) {
+    std::array<bool, 2> mirrored{};
+    for (const int caster : {0, 1}) {
+        cast(caster, SpellType::Lighting, 0);
+        ASSERT_TRUE(player.untilFrame("rayo_0_0.png", 3));
+        mirrored[caster] = dynamic_cast<const Sprite&>(*sights::findFrame("rayo_0_0.png")->node).isFlippedX();
+        player.wait(kAftermathSeconds);
+    }
+    EXPECT_EQ(mirrored[0], mirrored[1]);
 }
 
 TEST_F(VersusAvatarTest, ACastCutShortThrowsNothing) {
