@@ -332,6 +332,5 @@ void MagicBolt::boltArrives() {
 }
 
 void MagicBolt::land() {
-    _landed = true;
     _target->sufferSpell(_type, _level);
 }

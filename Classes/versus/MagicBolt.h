@@ -20,7 +20,6 @@ public:
     static MagicBolt* create(const MagicAttack& spell, VersusAvatar& caster, VersusAvatar& target);
     MagicBolt(const MagicAttack& spell, VersusAvatar& caster, VersusAvatar& target);
 
-    bool hasLanded() const { return _landed; }
     /// Takes the bolt away at once, with its pictures and its sound.
     void dispel();
 
@@ -64,5 +63,4 @@ private:
     engine::Sprite* _picture = nullptr;
     engine::Weak<engine::Node> _sound;                      ///< The one that lasts until the impact.
     std::vector<engine::Weak<engine::Node>> _loosePictures; ///< Those that lie at other depths than the bolt.
-    bool _landed = false;
 };

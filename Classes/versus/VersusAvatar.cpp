@@ -108,8 +108,11 @@ void VersusAvatar::startLoseAnimation() {
     }
 }
 
+/// Burns, poison and bolts under way play out, and the rules take no more damage. Frost and seasickness end here,
+/// since the body that would have ended them stops.
 void VersusAvatar::strikeFinalPose(const Action& pose) {
-    endHarm();
+    endStatus(Status::Frozen);
+    endStatus(Status::SeaSick);
     _body->setColor(kWhite);
     _body->removeAllChildren();
     _body->stopAllActions();
@@ -148,18 +151,10 @@ void VersusAvatar::watch(MagicBolt* bolt) {
     _bolts.emplace_back(bolt);
 }
 
-/// The bolt that ends a fight still plays its impact.
-void VersusAvatar::endHarm() {
-    for (MagicBolt* bolt : _bolts) {
-        if (bolt && !bolt->hasLanded()) bolt->dispel();
-    }
-    _criticalEffects.endAll();
-    _status = Status::Normal;
-}
-
 void VersusAvatar::endSpells() {
-    endHarm();
     for (MagicBolt* bolt : std::exchange(_bolts, {})) {
         if (bolt) bolt->dispel();
     }
+    _criticalEffects.endAll();
+    _status = Status::Normal;
 }

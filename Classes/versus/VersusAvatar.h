@@ -53,6 +53,8 @@ public:
     Status getStatus() const { return _status; }
     /// From the start of the defeat until `reset`.
     bool isDead() const { return _dead; }
+    /// Once either fighter has fallen, spells still reach this one but do nothing to it.
+    bool isFightDecided() const { return _dead || (_enemy && _enemy->isDead()); }
     bool isTired() const { return _tired; }
     /// Shows from the next start of the base animation.
     void setTired(bool tired) { _tired = tired; }
@@ -65,7 +67,7 @@ public:
     /// Ready for a new fight: rested, without potions, and rid of every bolt, poison and burn of the last one.
     void reset();
 
-    // Poses. Winning or losing ends the spells that could still harm this fighter or its enemy.
+    // Poses. What is still under way when a fight is decided plays out; only `reset` ends it.
     /// The idle or the tired loop; nothing once dead.
     void runBaseAnimation();
     void stopBaseAnimation();
@@ -152,7 +154,6 @@ private:
     engine::Action hurtWithTint(engine::Color tint) const;
     void flinch(const engine::Action& reaction);
     void reportDamage(int damage, DamageKind kind);
-    void endHarm();
     void endSpells();
     void watch(MagicBolt* bolt);
 

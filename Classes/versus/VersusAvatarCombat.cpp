@@ -97,7 +97,7 @@ void VersusAvatar::test() {
 // Suffering
 
 void VersusAvatar::sufferSpell(SpellType type, int level) {
-    if (_dead || !_enemy) return;
+    if (isFightDecided() || !_enemy) return;
     stopActions();
     const std::optional<int> arriving = levelPastShield(level);
     if (!arriving) return;
@@ -115,7 +115,7 @@ void VersusAvatar::sufferSpell(SpellType type, int level) {
 
 void VersusAvatar::sufferCritic(SpellType type, int level, bool local) {
     if (_enemy) _enemy->criticAnimation();
-    if (!_dead) flinch(_criticalEffects.start(type, level, local));
+    if (!isFightDecided()) flinch(_criticalEffects.start(type, level, local));
 }
 
 Action VersusAvatar::hurtWithTint(Color tint) const {

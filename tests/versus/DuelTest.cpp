@@ -1,9 +1,13 @@
 #include "Classes/adventure/CCBoxContent.h"
 #include "Classes/adventure/LevelEndScene.h"
 #include "Classes/core/CCSharedProfile.h"
+#include "Classes/core/StaticOptions.h"
 #include "Classes/ui/CCLifeControl.h"
+#include "Classes/ui/HitParticles.h"
 #include "Classes/versus/CCGameVersusGUI.h"
+#include "Classes/versus/MagicBolt.h"
 #include "Classes/versus/VersusAvatar.h"
+#include "engine/audio/Audio.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/input/Input.h"
@@ -206,6 +210,59 @@ TEST_F(DuelTest, TheLastBossComesBackOnceATryAndNoStrongerThanBefore) {
         EXPECT_EQ(life(kRightPlayer), firstLife);
         if (!isPaused()) player.back();
         ASSERT_TRUE(run("wait 0.3\ntap \"RESTART\"\nwait 0.3"));
+    }
+}
+
+// Burns, poison and bolts under way at a fall play out, and the rules take no more damage. The fight that follows,
+// a new try or the last boss's second form, starts without them.
+TEST_F(DuelTest, SpellsUnderWayAtAFallHurtNobodyAndTheNextFightStartsWithoutThem) {
+    StaticOptions::instance().soundOn = true;
+    const auto lingering = [] {
+        return sights::nodes<MagicBolt>().size() + sights::nodes<BurnParticle>().size() + audio().countLoops();
+    };
+    struct Case {
+        const char* name;
+        Scene* (*scene)();
+        int loser;
+        std::function<bool()> nextFight;
+    };
+    const Case cases[] = {
+        {"another try", [] { return CCGameVersusGUI::monsterScene(0); }, kLeftPlayer,
+         [this] { return player.untilText("TRY AGAIN", 10) && run("tap \"TRY AGAIN\""); }},
+        {"second form", [] { return CCGameVersusGUI::castleScene(3, 0); }, kRightPlayer,
+         [this] { return player.until([this] { return duel->isFighting(); }, 20); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_NO_FATAL_FAILURE(begin(test.scene()));
+        player.back(); // The computer waits behind the pause window, and spells go on.
+        fighter(kLeftPlayer).sufferCritic(SpellType::Poison, 3, true);
+        fighter(kLeftPlayer).sufferCritic(SpellType::Fire, 3, true);
+        fighter(kRightPlayer).sufferCritic(SpellType::Poison, 3, false);
+        for (const int side : {kLeftPlayer, kRightPlayer}) {
+            fighter(side).castSpell(MagicAttack::create(SpellType::Magma, 0));
+        }
+        player.wait(0.5f);
+        ASSERT_EQ(sights::nodes<MagicBolt>().size(), 2u);
+
+        strike(test.loser);
+        const std::array fallen{life(kLeftPlayer), life(kRightPlayer)};
+        player.step();
+        EXPECT_EQ(sights::nodes<MagicBolt>().size(), 2u);
+        player.wait(2);
+        EXPECT_EQ((std::array{life(kLeftPlayer), life(kRightPlayer)}), fallen);
+        EXPECT_FALSE(sights::node<MagicBolt>());
+        EXPECT_GT(audio().countLoops(), 0) << "the poison should still be at work";
+
+        ASSERT_TRUE(test.nextFight());
+        player.back();
+        const std::array whole{life(kLeftPlayer), life(kRightPlayer)};
+        EXPECT_EQ(lingering(), 0u);
+        player.wait(6);
+        EXPECT_EQ((std::array{life(kLeftPlayer), life(kRightPlayer)}), whole);
+        EXPECT_EQ(lingering(), 0u);
+        director().popScene();
+        player.step();
     }
 }
 

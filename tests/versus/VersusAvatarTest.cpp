@@ -241,10 +241,9 @@ TEST_F(VersusAvatarTest, EachPoisonKeepsItsOwnDamageAndSound) {
     EXPECT_EQ(std::ranges::count(wounds, 2, &Wound::damage), 5);
 }
 
-TEST_F(VersusAvatarTest, BoltsPoisonAndBurnsEndWithTheirFight) {
+TEST_F(VersusAvatarTest, BoltsPoisonAndBurnsEndWhenANewFightBeginsOrTheFightersLeave) {
     const std::pair<const char*, std::function<void()>> endings[] = {
         {"restart", [&] { fighters[0]->reset(); }},
-        {"fall", [&] { fighters[0]->startLoseAnimation(); }},
         {"replaced fighter", [&] { enter(0, AvatarType::Reradu, false); }},
         {"scene left", [&] { emptyStage(); }},
     };
@@ -262,14 +261,34 @@ TEST_F(VersusAvatarTest, BoltsPoisonAndBurnsEndWithTheirFight) {
     }
 }
 
-TEST_F(VersusAvatarTest, TheLastBlowPlaysOutAndNothingDisturbsTheFinalPoses) {
+// The rules take no more damage after a fall, so only the ticks are still reported, and they are ignored.
+TEST_F(VersusAvatarTest, BoltsPoisonAndBurnsRunTheirCourseAfterAFall) {
+    ASSERT_NO_FATAL_FAILURE(startEverythingThatLingers());
+    fighters[1]->sufferCritic(SpellType::Fire, 3, false);
+    fighters[0]->startLoseAnimation();
+    fighters[1]->startWinAnimation();
+    player.step();
+    EXPECT_EQ(audio().countLoops(), 3);
+    EXPECT_TRUE(sights::node<MagicBolt>());
+    EXPECT_TRUE(sights::node<ColorLayer>());
+
+    player.wait(kAftermathSeconds);
+    EXPECT_EQ(audio().countLoops(), 0);
+    EXPECT_FALSE(sights::node<MagicBolt>());
+    EXPECT_FALSE(sights::node<ColorLayer>());
+    EXPECT_GT(std::ranges::count(wounds, 0, &Wound::player), 0);
+    EXPECT_GT(std::ranges::count(wounds, 1, &Wound::player), 0);
+    EXPECT_EQ(std::ranges::count(wounds, DamageKind::Hit, &Wound::kind), 0) << "a bolt struck a fighter";
+}
+
+TEST_F(VersusAvatarTest, TheLastBlowAndTheSpellsStillInTheAirPlayOutAndNothingDisturbsTheFinalPoses) {
     woundsKill = true;
     confirmsCritics = true;
     expose(1);
     cast(1, SpellType::Magma, 0);
     cast(0, SpellType::Ice, 0);
     ASSERT_TRUE(untilWounded());
-    EXPECT_EQ(sights::nodes<MagicBolt>().size(), 1u);
+    EXPECT_EQ(sights::nodes<MagicBolt>().size(), 2u);
 
     player.wait(kAftermathSeconds);
     EXPECT_EQ(wounds.size(), 1u);
