@@ -321,6 +321,8 @@ void CoinMarket::HTTPResult(ServerRequest request, const ServerAnswer* answer) {
                     translate("You need a suitable internet connection to make any operations in this section."),
                     Command::None);
     }
+    // The service took the code and granted nothing, so the window stays for another one.
+    if (request == ServerRequest::PromoCode && answer->isOk() && !answer->getInt("gold")) return;
     const std::string userId = answer->getString("id").value_or("");
     if (request != ServerRequest::UserId || !answer->isOk() || userId.empty()) return showFailure(request, *answer);
 

@@ -2,6 +2,7 @@
 
 #include "Classes/core/CCSharedProfile.h"
 #include "Classes/core/NotificationNames.h"
+#include "Classes/frontend/PromoCodeWindow.h"
 #include "Classes/frontend/ShopLayer.h"
 #include "Classes/ui/CCCoinControl.h"
 #include "Classes/ui/PopUpDialog.h"
@@ -129,9 +130,7 @@ TEST_F(CoinMarketTest, AFailedCodePaysNothingAndOffersANewWindow) {
         {R"({"ok":0,"error":2})", "Not a valid promocode."},
         {R"({"ok":0,"error":3})", "It's no longer valid."},
         {R"({"ok":0,"error":7,"gold":50})", "Operation: 1, ErrorCode: 7."},
-        {R"({"ok":1})", "Unknown Error."},
         {R"({"ok":1,"gold":-5})", "Unknown Error."},
-        {R"({"ok":1,"gold":"50","id":"other"})", "Unknown Error."},
         {"<html>", "NO CONNECTION"},
     };
     for (const auto& [body, text] : failures) {
@@ -143,6 +142,22 @@ TEST_F(CoinMarketTest, AFailedCodePaysNothingAndOffersANewWindow) {
     EXPECT_EQ(lastRequest.query, (std::map<std::string, std::string>{{"u", "ana-id"}, {"code", "GIFT"}}));
     EXPECT_EQ(savedGold(), 0);
     ASSERT_TRUE(run("tap \"CANCEL\"\n until \"FREE COINS\" 1"));
+}
+
+TEST_F(CoinMarketTest, ACodeAcceptedWithoutGoldLeavesTheWindowOpenForAnother) {
+    begin();
+    ASSERT_TRUE(run("tap \"PROMOTIONAL CODE\""));
+    for (const char* body : {R"({"ok":1})", R"({"ok":1,"gold":"50","id":"other"})"}) {
+        sendCode();
+        answerWith(body);
+        player.wait(0.5f);
+        EXPECT_TRUE(shows("PROMOCODE") && !shows("CLOSE")) << body;
+    }
+    EXPECT_TRUE(sights::node<PromoCodeWindow>());
+    EXPECT_EQ(savedGold(), 0);
+    sendCode();
+    answerWith(R"({"ok":1,"gold":300})");
+    EXPECT_TRUE(did(player.until([] { return shows("you get 300 gold coins"); }, 1)));
 }
 
 TEST_F(CoinMarketTest, AnAnswerWithoutAnIdIsAFailure) {
