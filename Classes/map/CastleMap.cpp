@@ -9,6 +9,7 @@
 #include "Classes/map/MapPoint.h"
 #include "Classes/map/MapWalker.h"
 #include "Classes/map/StoreCheck.h"
+#include "Classes/map/WorldPath.h"
 #include "Classes/versus/CCGameVersusGUI.h"
 #include "engine/action/Actions.h"
 #include "engine/graphics/Pictures.h"
@@ -193,6 +194,8 @@ void CastleMap::startFight(const MapPoint& point) {
                          Transition::pageTurn(kLeaveSeconds));
 }
 
+// The world map reads the stored place as one of its own.
 void CastleMap::returnToWorldMap() {
+    CCSharedProfile::getSessionProfile()->setLastPositionIndex(worldPath::kDoorIndex);
     director().replaceScene(routes::worldMap(), Transition::fade(kLeaveSeconds));
 }

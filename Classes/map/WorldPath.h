@@ -3,6 +3,8 @@
 #include "Classes/core/CCProfile.h"
 #include "engine/base/Geometry.h"
 
+#include <iterator>
+
 /// The road through the eight worlds, from the start to the castle door. The landscape is painted along it.
 namespace worldPath {
 
@@ -38,5 +40,8 @@ constexpr Position kPositions[] = {
     {{10, 38}}, {{10, 40}, kCastleWorld, 0},
 };
 // clang-format on
+
+/// Where the hero stands when he comes out of the castle.
+constexpr int kDoorIndex = static_cast<int>(std::size(kPositions)) - 1;
 
 } // namespace worldPath

@@ -6,6 +6,7 @@
 #include "Classes/map/MapPoint.h"
 #include "Classes/map/MapScene.h"
 #include "Classes/map/MapWalker.h"
+#include "Classes/map/WorldMap.h"
 #include "Classes/versus/DuelScene.h"
 #include "tests/support/GameFixture.h"
 
@@ -108,6 +109,28 @@ TEST_F(CastleMapTest, TheDrawbridgeLeadsBackToTheWorldMap) {
     ASSERT_TRUE(run("tap 22 72\nwait 1"));
     EXPECT_NE(sights::node<MapScene>(), nullptr);
     EXPECT_FALSE(profile().isInCastleMap());
+}
+
+TEST_F(CastleMapTest, OutByTheExitTheHeroStandsAtTheCastleDoorAndBackInOnTheLastFightWon) {
+    enter(6, 1);
+    player.wait(3);
+    tapFight(4);
+    ASSERT_TRUE(did(player.until(inDuel, 10)));
+    director().popScene();
+    ASSERT_TRUE(run("back\nwait 0.1"));
+    EXPECT_EQ(stored()->getLastPositionIndex(), 15);
+    EXPECT_TRUE(stored()->isInCastleMap());
+
+    ASSERT_TRUE(did(player.relaunch()));
+    ASSERT_TRUE(run("open castle\nwait 1.6"));
+    EXPECT_EQ(heroIndex(), 15);
+    ASSERT_TRUE(run("tap 22 72\nwait 1"));
+    ASSERT_NE(sights::node<MapScene>(), nullptr);
+    const WorldMap& world = *sights::node<WorldMap>();
+    EXPECT_EQ(world.getHero()->getPathIndex(), world.getDoor()->getPointPosition());
+
+    ASSERT_TRUE(run("open castle"));
+    EXPECT_EQ(heroIndex(), 17);
 }
 
 TEST_F(CastleMapTest, APurchaseIsCreditedOnceAndARefundTakenOnTheNextVisit) {
