@@ -38,6 +38,18 @@ Node* coinMarket(CCCoinControl* opener) {
     return CoinMarket::create(opener);
 }
 
+Node* coinMarketCreditingPurchases(CCCoinControl* opener) {
+    CoinMarket* market = CoinMarket::create(opener);
+    market->emulateConsumption();
+    return market;
+}
+
+Node* coinMarketConsumingPurchases(CCCoinControl* opener, const std::vector<std::string>& productIds) {
+    CoinMarket* market = CoinMarket::create(opener);
+    market->makeProductConsumption(productIds);
+    return market;
+}
+
 SheetEditor* sheetEditor(std::shared_ptr<Ficha> sheet, CCCoinControl* gold, LevelUpListener* listener) {
     return ProfileTabEditor::create(std::move(sheet), gold, listener);
 }

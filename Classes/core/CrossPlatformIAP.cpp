@@ -149,6 +149,17 @@ void CrossPlatformIAP::consumePurchases(const ProductIds& productIds, const std:
     Platform::current().consumeProducts(productIds, userId);
 }
 
+void CrossPlatformIAP::consumeUnconfirmed(const ProductIds& productIds) {
+    const auto profile = CCSharedProfile::getSessionProfile();
+    if (!profile) return;
+    const std::string& userId = profile->getServerSessionId();
+    ProductIds unconfirmed = awaitingConsumption(*profile, productIds);
+    std::erase_if(unconfirmed, [&](const std::string& productId) {
+        return beingConsumed.contains({productId, userId});
+    });
+    consumePurchases(unconfirmed, userId);
+}
+
 ProductIds* CrossPlatformIAP::getPendingPurchases() {
     return sessionList(&CCProfile::getPendingPurchases);
 }

@@ -30,6 +30,9 @@ public:
     static void purchaseProduct(const std::string& productId, const std::string& userId);
     /// Tells the store to let go of bought products. This is done for every purchase as soon as it is saved.
     static void consumePurchases(const ProductIds& productIds, const std::string& userId);
+    /// Tells the store again to let go of those of these purchases of the session profile that it has not confirmed,
+    /// and that no request of this run is waiting on.
+    static void consumeUnconfirmed(const ProductIds& productIds);
     /// Our platform parts report pending operations without being asked.
     static void askForPendingOperations() {}
 

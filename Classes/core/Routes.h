@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CCCoinControl;
 class Ficha;
@@ -25,6 +26,10 @@ engine::Scene* restingArea(float delay, bool inCastle, bool pushed);
 
 /// The coin market, which shows the gold it grants on this counter.
 engine::Node* coinMarket(CCCoinControl* opener);
+/// The coin market as a map opens it to credit the purchases that the store delivered while no market was open: at
+/// once on the world map, and in the castle after reminding the store of those that it has yet to let go of.
+engine::Node* coinMarketCreditingPurchases(CCCoinControl* opener);
+engine::Node* coinMarketConsumingPurchases(CCCoinControl* opener, const std::vector<std::string>& productIds);
 /// The character editor on its first tab. It spends gold through the counter; the listener may be null.
 SheetEditor* sheetEditor(std::shared_ptr<Ficha> sheet, CCCoinControl* gold, LevelUpListener* listener);
 /// The window that changes a profile's difficulty.

@@ -260,6 +260,11 @@ void CoinMarket::emulateConsumption() {
     after(kStorePause, [this] { productConsumptionCompleted(); });
 }
 
+// The saved list is credited whether or not the store has let go, so that a store that never answers costs no gold.
+void CoinMarket::makeProductConsumption(const std::vector<std::string>& productIds) {
+    CrossPlatformIAP::consumeUnconfirmed(productIds);
+}
+
 void CoinMarket::productConsumptionCompleted() {
     if (profile()->getPendingPurchases().empty()) return;
     const int gold = CrossPlatformIAP::creditPendingPurchases();

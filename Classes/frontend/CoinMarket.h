@@ -39,6 +39,8 @@ public:
     void purchaseProduct(std::string_view productId);
     /// In a moment, credits what the store delivered while no market was open.
     void emulateConsumption();
+    /// Reminds the store of those of these purchases that it has yet to let go of. Their gold comes as for any other.
+    void makeProductConsumption(const std::vector<std::string>& productIds);
     /// Credits the session profile's pending purchases, if it has any, and thanks the player.
     void productConsumptionCompleted();
 

@@ -105,7 +105,7 @@ void CastleMap::addHud() {
     MapHud* hud = addChild(MapHud::create(MapHud::Place::Castle), Z::Hud);
     hud->setPressFilter(
         [this](MapHud::Command command) { return command != MapHud::Command::Back || _touches.isEnabled(); });
-    addChild(StoreCheck::create(hud->getCoinControl()), Z::StoreCheck)->start(StoreCheck::Scope::WithoutCancellations);
+    addChild(StoreCheck::create(hud->getCoinControl(), StoreCheck::Map::Castle), Z::StoreCheck)->start();
 }
 
 void CastleMap::addPath() {

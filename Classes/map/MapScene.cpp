@@ -37,8 +37,8 @@ void MapScene::onEnter() {
     };
     addChild(MapGestures::create(*map, *camera, events), Z::Map);
 
-    StoreCheck* store = addChild(StoreCheck::create(hud->getCoinControl()), Z::StoreDialogs);
-    store->start(StoreCheck::Scope::All, [guide] { guide->start(); });
+    StoreCheck* store = addChild(StoreCheck::create(hud->getCoinControl(), StoreCheck::Map::World), Z::StoreDialogs);
+    store->start([guide] { guide->start(); });
     _shownBefore.reset();
 }
 

@@ -3,6 +3,7 @@
 #include "Classes/core/CCSharedProfile.h"
 #include "Classes/core/CrossPlatformIAP.h"
 #include "Classes/core/NotificationNames.h"
+#include "Classes/core/Routes.h"
 #include "Classes/core/Text.h"
 #include "Classes/ui/CCCoinControl.h"
 #include "Classes/ui/PopUpDialog.h"
@@ -12,20 +13,25 @@ using namespace engine;
 
 namespace {
 
+/// Over everything on either map.
+constexpr int kMarketZ = 30;
+constexpr Id kWorldMarketTag = 1;
+constexpr std::string_view kMarketWatch = "marketWatch";
+
 bool holdsAny(const CrossPlatformIAP::ProductIds* productIds) {
     return productIds && !productIds->empty();
 }
 
 } // namespace
 
-StoreCheck::StoreCheck(CCCoinControl* gold)
-    : _gold(gold), _reports(notifications().observe(this, notification::kPurchasesPending, [this] {
+StoreCheck::StoreCheck(CCCoinControl* gold, Map map)
+    : _gold(gold), _map(map), _reports(notifications().observe(this, notification::kPurchasesPending, [this] {
           // An open coin market hears the same report, and credits it without asking. It goes first.
           after(0, [this] { checkPendingPurchasesCallback(); });
       })) {}
 
-void StoreCheck::start(Scope scope, std::function<void()> onSettled) {
-    if (checkPendingPurchases() || checkPendingRefounds() || (scope == Scope::All && checkPendingCancels())) {
+void StoreCheck::start(std::function<void()> onSettled) {
+    if (checkPendingPurchases() || checkPendingRefounds() || (_map == Map::World && checkPendingCancels())) {
         _onSettled = std::move(onSettled);
     } else if (onSettled) {
         onSettled();
@@ -33,7 +39,7 @@ void StoreCheck::start(Scope scope, std::function<void()> onSettled) {
 }
 
 void StoreCheck::checkPendingPurchasesCallback() {
-    if (!_asking) checkPendingPurchases();
+    if (!isBusy()) checkPendingPurchases();
 }
 
 bool StoreCheck::checkPendingPurchases() {
@@ -68,19 +74,29 @@ void StoreCheck::ask(std::string_view title, std::string_view text, Command comm
 void StoreCheck::doAction(SpriteButton* button) {
     _asking = false;
     const Id command = button->getCommandId();
-    if (command == Command::Purchases) creditPurchases();
+    if (command == Command::Purchases) openMarket();
     if (command == Command::Refunds) takeBack(*CrossPlatformIAP::getPendingRefounds());
     if (command == Command::Cancellations) takeBack(*CrossPlatformIAP::getPendingCancels());
-    if (!_asking && _onSettled) std::exchange(_onSettled, nullptr)();
+    settleWhenFree();
 }
 
-// The gold is saved before the player is thanked, so that quitting at the dialog loses nothing.
-void StoreCheck::creditPurchases() {
-    const int gold = CrossPlatformIAP::creditPendingPurchases();
-    if (gold == 0) return;
-    _gold->showChange(gold);
-    ask(translate("PURCHASES"), format(translate("Your purchase of %d gold coins has been received correctly."), gold),
-        Command::Thanked);
+// The market thanks the player for the gold. The map beneath it waits until it has been closed.
+void StoreCheck::openMarket() {
+    const CrossPlatformIAP::ProductIds* pending = CrossPlatformIAP::getPendingPurchases();
+    if (!pending) return;
+    Node* market = _map == Map::World ? routes::coinMarketCreditingPurchases(_gold)
+                                      : routes::coinMarketConsumingPurchases(_gold, *pending);
+    _market = getParent()->addChild(market, kMarketZ, _map == Map::World ? kWorldMarketTag : kNoTag);
+}
+
+void StoreCheck::settleWhenFree() {
+    if (!_onSettled) return;
+    if (!isBusy()) return std::exchange(_onSettled, nullptr)();
+    schedule(kMarketWatch, 0, [this] {
+        if (isBusy()) return;
+        unschedule(kMarketWatch);
+        settleWhenFree();
+    });
 }
 
 void StoreCheck::takeBack(CrossPlatformIAP::ProductIds& productIds) {

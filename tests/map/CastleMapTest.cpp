@@ -1,12 +1,14 @@
 #include "Classes/map/CastleMap.h"
 
 #include "Classes/core/CCSharedProfile.h"
+#include "Classes/frontend/CoinMarket.h"
 #include "Classes/frontend/PresentationScene.h"
 #include "Classes/frontend/RestScene.h"
 #include "Classes/map/MapPoint.h"
 #include "Classes/map/MapScene.h"
 #include "Classes/map/MapWalker.h"
 #include "Classes/map/WorldMap.h"
+#include "Classes/ui/PopUpDialog.h"
 #include "Classes/versus/DuelScene.h"
 #include "tests/support/GameFixture.h"
 
@@ -139,12 +141,35 @@ TEST_F(CastleMapTest, APurchaseIsCreditedOnceAndARefundTakenOnTheNextVisit) {
     profile().getPendingCancellations() = {"com.harbolin.quillmoor.5000.gold"};
     enter(0);
     ASSERT_TRUE(run("wait 1\ntap \"YES\"\nuntil \"11000 gold coins\" 2"));
+    const CoinMarket* market = sights::node<CoinMarket>();
+    ASSERT_TRUE(market);
+    EXPECT_EQ(market->getParent(), sights::node<CastleMap>());
+    EXPECT_EQ(market->getZOrder(), 30);
+    EXPECT_EQ(sights::node<PopUpDialog>()->getParent(), market);
     EXPECT_EQ(stored()->getCoins(), 11000);
 
     ASSERT_TRUE(did(player.relaunch()));
     ASSERT_TRUE(run("open castle\nuntil \"REFUND\" 1\nwait 1\ntap \"CLOSE\"\nwait 1\nopen castle\nwait 1"));
     EXPECT_EQ(stored()->getCoins(), 6000);
     EXPECT_FALSE(shows("CLOSE") || shows("YES"));
+}
+
+TEST_F(CastleMapTest, APurchaseAcceptedInTheCastleArrivesOnceWhenTheGameIsKilledOnTheWay) {
+    for (const float killedAfter : {0.0f, 0.1f, 0.3f, 1.0f}) {
+        profile().setCoins(0);
+        profile().getPendingPurchases() = {"com.harbolin.quillmoor.5000.gold"};
+        profile().saveProfile();
+        enter(0);
+        ASSERT_TRUE(run("wait 1\ntap \"YES\""));
+        player.wait(killedAfter);
+        ASSERT_TRUE(did(player.killAndRelaunch()));
+        ASSERT_TRUE(run("open title\nopen castle\nwait 1"));
+        if (shows("YES")) {
+            ASSERT_TRUE(run("tap \"YES\"\nuntil \"PURCHASES\" 1"));
+        }
+        EXPECT_EQ(stored()->getCoins(), 5000) << killedAfter;
+        EXPECT_TRUE(stored()->getPendingPurchases().empty()) << killedAfter;
+    }
 }
 
 } // namespace

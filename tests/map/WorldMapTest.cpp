@@ -1,8 +1,11 @@
 #include "Classes/adventure/GameLayer.h"
 #include "Classes/core/NotificationNames.h"
+#include "Classes/frontend/CoinMarket.h"
 #include "Classes/frontend/RestScene.h"
 #include "Classes/frontend/ShopLayer.h"
 #include "Classes/map/LockInformation.h"
+#include "Classes/map/MapScene.h"
+#include "Classes/ui/CCCoinControl.h"
 #include "Classes/ui/CCTipWindow.h"
 #include "Classes/ui/PopUpDialog.h"
 #include "Classes/versus/CCGameVersusGUI.h"
@@ -234,22 +237,25 @@ TEST_F(WorldMapTest, TheCampShowsAnArrowOnlyForASpellThatCanBeRaised) {
 TEST_F(WorldMapTest, AfterAnyStoreDialogTheGoldIsSettledAndTheMapWakesUp) {
     const struct {
         std::vector<std::string>& (CCProfile::*list)();
-        std::vector<const char*> answers;
+        const char* answers;
         int gold;
         bool stillPending;
     } cases[] = {
-        {&CCProfile::getPendingPurchases, {"YES", "CLOSE"}, 8000, false},
-        {&CCProfile::getPendingPurchases, {"NO"}, 3000, true},
-        {&CCProfile::getPendingRefounds, {"CLOSE"}, 0, false},
-        {&CCProfile::getPendingCancellations, {"CLOSE"}, 0, false},
+        {&CCProfile::getPendingPurchases, "tap \"YES\"\nuntil \"PURCHASES\" 1\ntap \"CLOSE\"\nwait 0.5\nback", 8000,
+         false},
+        {&CCProfile::getPendingPurchases, "tap \"NO\"", 3000, true},
+        {&CCProfile::getPendingRefounds, "tap \"CLOSE\"", 0, false},
+        {&CCProfile::getPendingCancellations, "tap \"CLOSE\"", 0, false},
     };
     profile().setShopOption(Status::Done);
+    profile().setServerSessionId("ana-id");
     for (const auto& [list, answers, gold, stillPending] : cases) {
         profile().setCoins(3000);
         (profile().*list)() = {kSmallPack};
         profile().saveProfile();
         enterAt(0);
-        for (const char* answer : answers) ASSERT_TRUE(run(std::string("tap \"") + answer + "\"\nwait 0.1"));
+        ASSERT_TRUE(run(std::string(answers) + "\nwait 0.1"));
+        EXPECT_FALSE(sights::node<CoinMarket>());
         EXPECT_EQ(stored()->getCoins(), gold);
         EXPECT_EQ(!(*stored().*list)().empty(), stillPending);
 
@@ -269,6 +275,52 @@ TEST_F(WorldMapTest, APurchaseReportedDuringAVisitIsAskedAboutOnce) {
         player.wait(0.1f);
     }
     EXPECT_EQ(sights::nodes<PopUpDialog>().size(), 1u);
+}
+
+TEST_F(WorldMapTest, YesOpensTheCoinMarketOverTheMapAndItsThanksComeWithTheGold) {
+    profile().setServerSessionId("ana-id");
+    profile().setCoins(3000);
+    profile().getPendingPurchases() = {kSmallPack, kSmallPack};
+    enterAt(0);
+    ASSERT_TRUE(run("tap \"YES\"\nuntil \"Your purchase of 10000 gold coins\" 1"));
+    const CoinMarket* market = sights::node<CoinMarket>();
+    ASSERT_TRUE(market);
+    EXPECT_EQ(market->getParent(), sights::node<MapScene>());
+    EXPECT_EQ(market->getZOrder(), 30);
+    EXPECT_EQ(market->getTag(), 1);
+    EXPECT_EQ(sights::node<PopUpDialog>()->getParent(), market);
+    EXPECT_EQ(stored()->getCoins(), 13000);
+    EXPECT_TRUE(stored()->getPendingPurchases().empty());
+
+    ASSERT_TRUE(run("tap \"CLOSE\"\nwait 0.5\nback\nwait 0.5"));
+    EXPECT_FALSE(sights::node<CoinMarket>());
+    ASSERT_TRUE(sights::node<MapScene>());
+    EXPECT_EQ(sights::node<CCCoinControl>()->getCoins(), 13000);
+}
+
+// A purchase accepted on the map is saved as gold in one go, so that a kill at any moment neither loses nor repeats it.
+TEST_F(WorldMapTest, APurchaseAcceptedOnTheMapArrivesOnceWhenTheGameIsKilledOnTheWay) {
+    const struct {
+        float killedAfter;
+        bool askedAgain;
+    } cases[] = {{0, true}, {0.1f, true}, {0.3f, false}, {1, false}};
+    for (const auto& [killedAfter, askedAgain] : cases) {
+        profile().setCoins(3000);
+        profile().getPendingPurchases() = {kSmallPack};
+        profile().saveProfile();
+        enterAt(0);
+        ASSERT_TRUE(run("tap \"YES\""));
+        player.wait(killedAfter);
+        ASSERT_TRUE(did(player.killAndRelaunch()));
+        ASSERT_TRUE(did(player.open("title")));
+        enterAt(0);
+        EXPECT_EQ(shows("YES"), askedAgain) << killedAfter;
+        if (askedAgain) {
+            ASSERT_TRUE(run("tap \"YES\"\nuntil \"PURCHASES\" 1"));
+        }
+        EXPECT_EQ(stored()->getCoins(), 8000) << killedAfter;
+        EXPECT_TRUE(stored()->getPendingPurchases().empty()) << killedAfter;
+    }
 }
 
 } // namespace

@@ -93,6 +93,20 @@ TEST_F(StoreTest, APurchaseRepeatedAfterItWasCreditedPaysNothing) {
     EXPECT_EQ(CrossPlatformIAP::creditPendingPurchases(), 0);
 }
 
+TEST_F(StoreTest, TheStoreIsRemindedOnlyOfPurchasesThatItHasNotConfirmedAndNoRequestAwaits) {
+    auto& store = install<MockStore>();
+    EXPECT_CALL(store, consumeProducts(ElementsAre(kSmallPack), "ana-id")).Times(2);
+    report({{kSmallPack, "ana-id"}});
+    CrossPlatformIAP::consumeUnconfirmed(*CrossPlatformIAP::getPendingPurchases());
+
+    CrossPlatformIAP::free();
+    CrossPlatformIAP::getPendingPurchases()->push_back(kLargePack);
+    CrossPlatformIAP::consumeUnconfirmed(*CrossPlatformIAP::getPendingPurchases());
+    Platform::answer(&PlatformListener::consumptionCompleted, Purchases{{kSmallPack, "ana-id"}});
+    step();
+    CrossPlatformIAP::consumeUnconfirmed(*CrossPlatformIAP::getPendingPurchases());
+}
+
 TEST_F(StoreTest, AConsumptionThatNamesNoBuyerPaysNobodyElseAndAllowsTheNextPurchase) {
     storeProfile("Cy", "");
     for (int purchase = 0; purchase < 2; ++purchase) {
@@ -105,7 +119,8 @@ TEST_F(StoreTest, AConsumptionThatNamesNoBuyerPaysNobodyElseAndAllowsTheNextPurc
     EXPECT_THAT(CCProfile::create("Cy")->getPendingPurchases(), IsEmpty());
 }
 
-/// A story is told in letters: b buys a pack, a dot is one step, c credits what is pending and k kills the game.
+/// A story is told in letters: b buys a pack, a dot is one step, c credits what is pending, r reminds the store of what
+/// is pending as the castle does, and k kills the game.
 class SandboxPurchaseTest : public StoreTest, public WithParamInterface<std::string> {
 protected:
     void openSandbox() { install<SandboxPlatform>(DesktopServices{}, "Player"); }
@@ -113,6 +128,9 @@ protected:
     void act(char event) {
         if (event == '.') step();
         if (event == 'c') CrossPlatformIAP::creditPendingPurchases();
+        if (event == 'r' && CrossPlatformIAP::getPendingPurchases()) {
+            CrossPlatformIAP::consumeUnconfirmed(*CrossPlatformIAP::getPendingPurchases());
+        }
         if (event == 'k') {
             restart();
             openSandbox();
@@ -135,6 +153,7 @@ TEST_P(SandboxPurchaseTest, EachPaysExactlyOnce) {
 // the one step between the store consuming the first and saying so.
 INSTANTIATE_TEST_SUITE_P(Stories, SandboxPurchaseTest,
                          Values("b", "bk", "b.k", "b.ck", "b..ck", "bb", "b.b", "b.cb", "b..b", "b.kb", "b.ckb",
-                                "b..bk", "bkb", "bbk", "bb..ck"));
+                                "b..bk", "bkb", "bbk", "bb..ck", "br", "b.r", "b.rk", "b.r.k", "bkr", "bk.r", "b.kr",
+                                "b.k.r", "brb", "b.cr", "bb.r"));
 
 } // namespace
