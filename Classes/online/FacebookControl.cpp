@@ -75,6 +75,8 @@ void FacebookControl::listenNotifications() {
     observe<void>(kLoginFailed, [this] { error(); });
     for (const auto name : {kLoginCancelled, kLoggedOut}) observe<void>(name, [this] { setStatus(State::Login); });
 
+    observe<void>(kConnectionLost, [this] { connectionLost(); });
+
     observe<FacebookFriend*>(kProfileArrived, [this](FacebookFriend* own) { profileReceived(own); });
     for (const auto name : {kFriendAdded, kFriendChanged, kInvitationAccepted, kInvitationAnswered}) {
         observe<void>(name, [this] { reloadFriends(); });
@@ -97,6 +99,7 @@ void FacebookControl::doAction(SpriteButton* button) {
 // States
 
 void FacebookControl::setStatus(State state) {
+    _state = state;
     _content->removeAllChildren();
     _friends = nullptr;
     if (state == State::Login) showLogin();
@@ -159,6 +162,19 @@ void FacebookControl::error() {
         PopUpDialog::create("LOGIN ERROR", "Ocurrió un error al intentar conectar.", Command::ErrorRead, nullptr, true),
         kErrorDepth);
     setStatus(State::Login);
+}
+
+/// A connection that fails or drops leaves nothing true to show, so the player is asked to log in again. Friends are
+/// only listed while the line is open; one that closed while another screen covered the panel is found on return.
+void FacebookControl::connectionLost() {
+    if (_state == State::Login) return;
+    getParent()->removeChildByTag(kInvitationTag);
+    error();
+}
+
+void FacebookControl::onEnter() {
+    listenNotifications();
+    if (_state == State::Friends && !MultiplayerNetwork::isConnected()) connectionLost();
 }
 
 // Friends

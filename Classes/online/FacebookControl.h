@@ -37,7 +37,7 @@ public:
     void doAction(SpriteButton* button) override;
 
 protected:
-    void onEnter() override { listenNotifications(); }
+    void onEnter() override;
     void onExit() override { _observers.clear(); }
 
 private:
@@ -50,12 +50,14 @@ private:
     void profileReceived(FacebookFriend* own);
     void addOwnAccount(FacebookFriend& own, const SpriteButton& logout);
     void error();
+    void connectionLost();
 
     void reloadFriends();
     void openInvitation(int friendIndex);
     void enterRoomConfirmation(int friendIndex, int playerId, int mapId);
 
     FriendsPanelHost& _host;
+    State _state = State::Login;
     Node* _background;
     Node* _content; ///< Whatever the present state shows.
     FriendsTable* _friends = nullptr;

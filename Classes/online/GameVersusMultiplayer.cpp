@@ -2,6 +2,7 @@
 
 #include "Classes/core/Text.h"
 #include "Classes/online/CCGameEngine2.h"
+#include "Classes/online/ConnectionLostDialog.h"
 #include "Classes/online/MultiplayerNetwork.h"
 #include "Classes/online/OpponentGoneDialog.h"
 #include "Classes/ui/Labels.h"
@@ -147,9 +148,7 @@ void GameVersusMultiplayer::exit() {
 // When it cannot go on
 
 void GameVersusMultiplayer::connectionLost() {
-    const std::string text = translate("Connection has been lost, the game will be closed now.");
-    breakOff(PopUpDialog::create(translate("CONNECTION PROBLEMS"), text, Command::ConnectionLost, this),
-             Depth::ConnectionLost);
+    breakOff(createConnectionLostDialog(Command::ConnectionLost, this), Depth::ConnectionLost);
 }
 
 void GameVersusMultiplayer::statusUpdate(int friendIndex) {

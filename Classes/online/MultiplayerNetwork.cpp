@@ -145,6 +145,8 @@ void MultiplayerNetwork::onMessage(WebSocket&, const std::string& text) {
 }
 
 void MultiplayerNetwork::onClose(WebSocket&) {
+    // Whoever hears of it may free the client.
+    const Ref<MultiplayerNetwork> keptAlive = this;
     _socket.reset();
     notifications().post(notification::kConnectionLost);
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/core/Text.h"
 #include "Classes/frontend/ShopLayer.h"
+#include "Classes/online/ConnectionLostDialog.h"
 #include "Classes/online/GameVersusMultiplayer.h"
 #include "Classes/online/MultiplayerNetwork.h"
 #include "Classes/online/OpponentGoneDialog.h"
@@ -25,9 +26,17 @@ using protocol::RoomCode;
 
 namespace {
 
-enum class Command { Select = 1, ViewCharacter = 2, Ready = 3, Shop = 4, ChangeMore = 5, Close = 10 };
-enum class Tag { Fade = 2, Sheet = 11, Finger = 12, GameClosed = 13 };
-enum class Depth { Backdrop = -1, StatusLine = 1, Finger = 4, GameClosed = 30, Sheet = 40 };
+enum class Command {
+    Select = 1,
+    ViewCharacter = 2,
+    Ready = 3,
+    Shop = 4,
+    ChangeMore = 5,
+    Close = 10,
+    ConnectionLost = 61
+};
+enum class Tag { Fade = 2, Sheet = 11, Finger = 12, GameClosed = 13, ConnectionLost = 14 };
+enum class Depth { Backdrop = -1, StatusLine = 1, Finger = 4, GameClosed = 30, Sheet = 40, ConnectionLost = 200 };
 
 struct Sentence {
     RoomCode code;
@@ -89,6 +98,7 @@ MultiplayerRoom::MultiplayerRoom(bool first, int mapId, FacebookFriend* opponent
     _characters = notifications().observe(this, notification::kOpponentChose, [this](const std::any& sheet) {
         opponentSeat().showCharacter(std::any_cast<std::shared_ptr<Ficha>>(sheet));
     });
+    _connection = notifications().observe(this, notification::kConnectionLost, [this] { connectionLost(); });
 }
 
 void MultiplayerRoom::onEnter() {
@@ -162,9 +172,11 @@ bool MultiplayerRoom::touchBegan(const Touch& touch) {
 }
 
 void MultiplayerRoom::doAction(SpriteButton* button) {
-    if (button->getOpacity() != kOpaque || _isOver) return;
+    const auto command = button->getCommandId().as<Command>();
+    // The dialog of a lost connection is the way out of a room that is over.
+    if (command != Command::ConnectionLost && (button->getOpacity() != kOpaque || _isOver)) return;
     removeChildByTag(Tag::Finger);
-    switch (button->getCommandId().as<Command>()) {
+    switch (command) {
         case Command::Select:
             inform(RoomCode::Selecting);
             return director().pushScene(CCVersusSelector::scene(0, nullptr, this));
@@ -173,6 +185,7 @@ void MultiplayerRoom::doAction(SpriteButton* button) {
         case Command::Shop: inform(RoomCode::AtShop); return director().pushScene(ShopLayer::scene(this));
         case Command::ChangeMore: inform(RoomCode::NoLongerReady); return showReady(false);
         case Command::Close: return after(0.018f, [this] { myKeyBackClicked(); });
+        case Command::ConnectionLost: return goBackToLobby();
     }
 }
 
@@ -229,6 +242,10 @@ void MultiplayerRoom::myKeyBackClicked() {
     director().popScene();
 }
 
+void MultiplayerRoom::goBackToLobby() {
+    if (!director().isChangingScene()) director().popScene();
+}
+
 // The opponent
 
 void MultiplayerRoom::playerActionInform(RoomCode code) {
@@ -261,6 +278,17 @@ void MultiplayerRoom::showOpponentGone() {
     _isDuelDue = false;
     if (getChildByTag(Tag::GameClosed)) return;
     addChild(createOpponentGoneDialog(*_opponent, Command::Close, this), Depth::GameClosed, Tag::GameClosed);
+}
+
+/// Without the server nobody can come, go or start a duel, so the room is over. Whoever has already said goodbye
+/// needs no second dialog.
+void MultiplayerRoom::connectionLost() {
+    if (_isOver || getChildByTag(Tag::GameClosed)) return;
+    _isOver = true;
+    _isDuelDue = false;
+    removeChildByTag(Tag::Finger);
+    addChild(createConnectionLostDialog(Command::ConnectionLost, this), Depth::ConnectionLost, Tag::ConnectionLost)
+        ->setCloseOnOutWindowTouch(false);
 }
 
 bool MultiplayerRoom::hasBothCharacters() const {

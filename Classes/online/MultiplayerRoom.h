@@ -58,6 +58,8 @@ private:
     void playerActionInform(protocol::RoomCode code);
     void showSentence(protocol::RoomCode code);
     void showOpponentGone();
+    void connectionLost();
+    void goBackToLobby();
     bool hasBothCharacters() const;
     void startDuel();
 
@@ -82,6 +84,7 @@ private:
 
     engine::Handle _codes;
     engine::Handle _characters;
+    engine::Handle _connection;
     engine::Listener _touches;
     engine::Listener _keys;
 };

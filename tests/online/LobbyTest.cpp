@@ -184,11 +184,36 @@ TEST_F(LobbyTest, WhoeverLeavesTheRoomClosesItForTheOther) {
     }
 }
 
-TEST_F(LobbyTest, ALostServerLeavesTheListAsItIs) {
+TEST_F(LobbyTest, AServerThatDiesOrRefusesSendsThePlayerBackToTheLogin) {
     ASSERT_NO_FATAL_FAILURE(meetBob());
+    bob->send(Invitation{ann});
+    ASSERT_TRUE(did(player.untilText("Bob wants to play")));
+    stopServer();
+    ASSERT_TRUE(run("until \"LOGIN ERROR\""));
+    EXPECT_FALSE(shows("Bob"));
+    EXPECT_TRUE(shows("FB LOGIN"));
+
+    // The port is closed now.
+    ASSERT_TRUE(run("back\nwait 0.1\ntap \"FB LOGIN\"\ntap \"LOG IN\"\nuntil \"LOGIN ERROR\" 5"));
+    EXPECT_FALSE(shows("Connecting"));
+    EXPECT_TRUE(shows("FB LOGIN"));
+    EXPECT_FALSE(MultiplayerNetwork::isConnected());
+}
+
+TEST_F(LobbyTest, ARoomWhoseServerDiesClosesAlsoBehindTheShop) {
+    ASSERT_NO_FATAL_FAILURE(enterRoomAsGuest());
+    ASSERT_NO_FATAL_FAILURE(chooseHero());
+    ASSERT_TRUE(did(player.tapText("GO TO SHOP")));
+    ASSERT_TRUE(reaches<ShopLayer>());
     stopServer();
     ASSERT_TRUE(did(player.until([] { return !MultiplayerNetwork::isConnected(); })));
-    EXPECT_TRUE(run("tap \"Bob\"\ntap \"OK\"\nuntil \"INVITATION SENT\""));
+
+    director().popScene();
+    ASSERT_TRUE(run("until \"CONNECTION PROBLEMS\"\ntap 5 5\ntap \"I'M READY\"\nwait 0.5"));
+    EXPECT_TRUE(sights::node<MultiplayerRoom>());
+    ASSERT_TRUE(run("tap \"CLOSE\"\nuntil \"LOGIN ERROR\""));
+    EXPECT_TRUE(sights::node<VersusSelector2>());
+    EXPECT_TRUE(shows("FB LOGIN"));
 }
 
 } // namespace
