@@ -117,7 +117,10 @@ TEST_F(TwoPlayersTest, OneWhoseGameDiesIsMissedByTheOther) {
 }
 
 TEST_F(TwoPlayersTest, BothAreToldWhenTheServerDies) {
-    const std::string wait = "lives\n" + closes("Connection has been lost");
+    // Back in the lobby, nobody is listed without a server.
+    const std::string wait =
+        "lives\nuntil \"Connection has been lost\" 300\ntap \"CLOSE\"\nuntil \"LOGIN ERROR\"\n"
+        "until \"FB LOGIN\"\n";
     ChildProcess ada = start("Ada", kAdaHosts + wait);
     ChildProcess bea = start("Bea", kBeaJoins + wait);
     ASSERT_EQ(ada.readLine(), "80 80");
