@@ -198,22 +198,19 @@ void MultiplayerNetwork::receive(const protocol::RoomOpening& room) {
 
 // News of the opponent
 
-bool MultiplayerNetwork::isOpponent(const std::string& sessionId) const {
-    return _opponent && !sessionId.empty() && sessionId == _opponent->getSessionId();
-}
+// A server may hand on what the opponent sent as it was, and then the session id names this player, so it proves
+// nothing. Only the room's opponent can be heard: the server routes nobody else's news here.
 
 void MultiplayerNetwork::receive(const protocol::CharacterChoice& choice) {
-    if (isOpponent(choice.contact.sessionId)) notifications().post(notification::kOpponentChose, choice.sheet);
+    if (_opponent) notifications().post(notification::kOpponentChose, choice.sheet);
 }
 
 void MultiplayerNetwork::receive(const protocol::RoomNews& news) {
-    if (isOpponent(news.sessionId)) notifications().post(notification::kOpponentInforms, news.code);
+    if (_opponent) notifications().post(notification::kOpponentInforms, news.code);
 }
 
-/// A server that names no sender vouches for the event itself.
 void MultiplayerNetwork::receive(const protocol::Relay& relay) {
-    if (!_relaySide || (relay.contact && !isOpponent(relay.contact->sessionId))) return;
-    std::visit([this](const auto& event) { receiveRelayed(event); }, relay.event);
+    if (_relaySide) std::visit([this](const auto& event) { receiveRelayed(event); }, relay.event);
 }
 
 void MultiplayerNetwork::receiveRelayed(const protocol::EngineCommand& command) {

@@ -52,7 +52,7 @@ public:
     void send(std::string text);
 
     // Rooms and duels. An attachment lasts until its handle is dropped.
-    /// Characters, room codes and relayed events count only from this friend, until another is named.
+    /// While an opponent is named, characters and room codes are taken for its own, whatever session they name.
     void setRoomOpponent(FacebookFriend* opponent) { _opponent = opponent; }
     /// Attaches this device's side of a relayed duel. The host hears nothing but the guest's own actions, and the
     /// guest nothing but the host's effects and boxes.
@@ -86,7 +86,6 @@ private:
     int findFriend(Test test) const;
     /// Answers the index of the session's friend, whose invitation now stands like this.
     int markRequest(const std::string& sessionId, FacebookFriend::RequestStatus status);
-    bool isOpponent(const std::string& sessionId) const;
     template <class Listener>
     engine::Handle attach(Listener* MultiplayerNetwork::*slot, Listener& listener);
 

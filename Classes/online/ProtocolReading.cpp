@@ -133,6 +133,19 @@ public:
         return items;
     }
 
+    /// Like `list`, but an item that is wrong in itself is only left out.
+    template <class Item>
+    std::vector<Item> soundItems(const char* key, Item (*readItem)(const Fields&)) const {
+        require((*this)[key].IsArray());
+        std::vector<Item> items;
+        for (const json::Value& each : json::elements((*this)[key])) {
+            bool isSound = true;
+            Item item = readItem({each, isSound});
+            if (isSound) items.push_back(std::move(item));
+        }
+        return items;
+    }
+
 private:
     const json::Value& _object;
     bool& _isSound;
@@ -217,13 +230,9 @@ PlayerAction readAction(const Fields& in, const char* elementKey, const char* ex
     return action;
 }
 
-/// The first event that is there is the only one that counts.
+/// The first event that is there is the only one that counts. The numbers of a command that are left out are none.
 std::optional<Relay::Event> readEvent(const Fields& in) {
-    if (in.has("engineCommand")) {
-        const Fields command = in.object("engineCommand");
-        in.require(command.has("sp") && command.has("ele") && command.has("ext"));
-        return readCommand(command);
-    }
+    if (in.has("engineCommand")) return readCommand(in.object("engineCommand"));
     if (in.has("createBox")) return readBox(in.object("createBox"), "contentIndex");
     if (in.has("remoteAction")) return readAction(in.object("remoteAction"), "ele", "ext");
     return std::nullopt;
@@ -235,12 +244,11 @@ Relay readRelayRequest(const Fields& in) {
     return {readContact(in), event.value_or(Relay::Event{})};
 }
 
+/// Whoever a relayed event names, it comes from the opponent, so the name is not read.
 Report readCharacterOrRelay(const Fields& in) {
     const auto event = readEvent(in);
     if (!event) return readCharacter(in);
-    Relay relay{std::nullopt, *event};
-    if (in.has("sessionId")) relay.contact = {in.text("sessionId"), in.has("networks") ? readAccount(in) : Account{}};
-    return relay;
+    return Relay{std::nullopt, *event};
 }
 
 // Messages
@@ -272,7 +280,8 @@ Report readReportPayload(Op op, const Fields& in) {
         case Op::EnterRoom: return RoomOpening{in.text("sessionId"), in.number("playerId"), in.number("mapId", kMap)};
         case Op::EngineCommand: return readCommand(in);
         case Op::NewBox: return readBox(in, "contentId");
-        case Op::CommandBatch: return CommandBatch{in.list("commands", readCommand)};
+        // One command that cannot be shown must not hide the others.
+        case Op::CommandBatch: return CommandBatch{in.soundItems("commands", readCommand)};
         case Op::ScoreSummary: return ScoreSummary{in.number("life"), in.number("hits"), in.number("combos")};
         default: return Ignored{};
     }

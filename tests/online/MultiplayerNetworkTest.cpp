@@ -141,6 +141,10 @@ TEST_F(MultiplayerNetworkTest, TheServersNewsReachesFriendsScreensAndDuels) {
         {frame(11, R"("eff":13)"), {"command -1 13 -1 -1"}},
         {frame(13, R"("boxId":4,"x":35,"y":900,"contentId":11)"), {"box 4 false 35 900 11"}},
         {frame(14, R"("commands":[{"sp":0,"eff":0,"ele":4},{"eff":16}])"), {"command 0 0 4 -1", "command -1 16 -1 -1"}},
+        {frame(14, R"("commands":[{"sp":5,"eff":21,"ele":2},7,{"eff":16},{"eff":27},{"sp":0,"eff":6,"ele":-5.5}])"),
+         {"command -1 16 -1 -1"}},
+        {frame(4, R"("engineCommand":{"eff":13})"), {"effect -1 13 -1 -1"}},
+        {frame(4, R"("engineCommand":{"sp":0,"eff":6,"ele":-3})"), {"effect 0 6 -3 -1"}},
         {frame(15, R"("life":1,"hits":2,"combos":3)"), {}},
         {frame(9, ""), {}},
         {frame(1, R"("name":"Anna","pictureURL":"","friends":{})"), {"fbProfile"}},
@@ -168,7 +172,8 @@ TEST_F(MultiplayerNetworkTest, MalformedAndHostileFramesChangeNothing) {
         frame(1, R"("pictureURL":"","name":")" + std::string(5000, 'x') + '"'),
         frame(2, R"("sessionId":"b","networks":[])"), frame(2, R"("sessionId":"b","networks":[null])"),
         frame(3, kBob + R"(,"status":1.0)"), frame(5, R"("sessionId":"b")"), frame(7, R"("sessionId":"b","result":true)"),
-        frame(11, R"("eff":13,"sp":null)"), frame(14, R"("commands":{})"), frame(4, R"("engineCommand":{"eff":13})"),
+        frame(11, R"("eff":13,"sp":null)"), frame(14, R"("commands":{})"),
+        frame(4, R"("engineCommand":{"eff":13,"ext":"2"})"),
         // Numbers out of range
         frame(8, R"("sessionId":"b","playerId":0,"mapId":12)"), frame(8, R"("sessionId":"b","playerId":0,"mapId":-1)"),
         frame(11, R"("eff":27)"), frame(11, R"("eff":6,"ele":-5)"), frame(11, R"("sp":2,"eff":6,"ele":-5)"),
@@ -178,17 +183,15 @@ TEST_F(MultiplayerNetworkTest, MalformedAndHostileFramesChangeNothing) {
         frame(11, R"("eff":11,"ele":2)"), frame(13, R"("boxId":-1,"x":50,"y":500,"contentId":1)"),
         frame(13, R"("boxId":1,"x":2000000000,"y":500,"contentId":1)"),
         frame(13, R"("boxId":1,"x":50,"y":500,"contentId":12)"),
-        frame(14, R"("commands":[{"eff":16},{"sp":5,"eff":21,"ele":2}])"),
         // Sheets that could not fight
         frame(4, kBob + R"(,"ficha":null)"), sheetWith(R"("f_t":2)", R"("f_t":0)"),
         sheetWith(R"("f_t":2)", R"("f_t":11)"), sheetWith(R"("f_l":80)", R"("f_l":0)"),
         sheetWith(R"("f_l":80)", R"("f_l":2000000000)"), sheetWith(R"("f_a":3)", R"("f_a":-3)"),
         sheetWith(R"("s_t":4)", R"("s_t":12)"), sheetWith(R"("s_l":1)", R"("s_l":4)"), sheetWith("[{", "[7,{"),
-        // Strangers, and friends who are not the opponent
+        // Strangers
         frame(2, R"("sessionId":"?","networks":[{"network":1,"networkId":"bob"}])"),
         frame(3, R"("sessionId":"?","status":1,"networks":[{"network":2,"networkId":"bob"}])"),
-        frame(8, R"("sessionId":"","playerId":0,"mapId":0)"), frame(5, R"("sessionId":"e","player_inform":6)"),
-        frame(4, kEve + R"(,"ficha":)" + kSheet), frame(4, kEve + "," + box),
+        frame(8, R"("sessionId":"","playerId":0,"mapId":0)"),
     };
 
     // clang-format on
@@ -203,6 +206,25 @@ TEST_F(MultiplayerNetworkTest, MalformedAndHostileFramesChangeNothing) {
     for (const FacebookFriend* known : client().getFriendsList()) {
         EXPECT_EQ(known->getStatusString() + known->getRequestStatusString(), "Connected");
     }
+}
+
+/// A server may forward the opponent's payload as it was written, where the session id is the receiver's own.
+TEST_F(MultiplayerNetworkTest, TheRoomsOpponentIsHeardWhateverSessionItsNewsNames) {
+    logIn();
+    const Handle relay = client().setupOnlineGame(*this, false);
+    const std::string own = R"("sessionId":"","networks":[{"network":1,"networkId":"ann"}])";
+    const Texts news = {
+        frame(4, kEve + R"(,"ficha":)" + kSheet),
+        frame(4, own + R"(,"ficha":)" + kSheet),
+        frame(5, R"("sessionId":"e","player_inform":6)"),
+        frame(5, R"("sessionId":"","player_inform":7)"),
+        frame(4, kEve + R"(,"createBox":{"boxId":1,"x":50,"y":500,"contentIndex":1})"),
+    };
+    EXPECT_THAT(say(news),
+                ElementsAre("fichaOponente", "fichaOponente", "playerInform", "playerInform", "box 1 false 50 500 1"));
+
+    client().setRoomOpponent(nullptr);
+    EXPECT_THAT(say(news), ElementsAre("box 1 false 50 500 1")) << "outside a room only a relayed duel hears";
 }
 
 TEST_F(MultiplayerNetworkTest, ARelayedDuelsHostHearsOnlyTheGuestsOwnActions) {

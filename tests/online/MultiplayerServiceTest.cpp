@@ -9,7 +9,10 @@ using testing::IsEmpty;
 namespace {
 
 struct Client final : SocketPeer {
-    void send(std::string text) override { reports.push_back(readReport(text).value()); }
+    void send(std::string text) override {
+        reports.push_back(readReport(text).value());
+        texts.push_back(std::move(text));
+    }
     void close() override { isClosed = true; }
 
     /// Takes all unread reports of this kind.
@@ -25,6 +28,7 @@ struct Client final : SocketPeer {
 
     Contact contact;
     std::vector<Report> reports;
+    std::vector<std::string> texts;
     bool isClosed = false;
 };
 
@@ -121,12 +125,27 @@ TEST_F(MultiplayerServiceTest, ARoomIsClosedToOutsiders) {
         say(*from, Relay{to->contact, PlayerAction{kRightPlayer, UserAction::Pause}});
         EXPECT_THAT(to->reports, IsEmpty());
     }
+}
 
-    const EngineCommand hit{kRightPlayer, PlayerInterface::EngineEffect::LifeChanged, -7, 2};
-    say(ann, Relay{bob.contact, hit});
-    const Relay relayed = bob.take<Relay>().at(0);
-    EXPECT_EQ(relayed.contact->sessionId, ann.contact.sessionId);
-    EXPECT_EQ(std::get<EngineCommand>(relayed.event), hit);
+/// A character, a room code or a relayed event reaches the opponent with the payload that its sender wrote.
+TEST_F(MultiplayerServiceTest, WhatOnePlayerTellsTheOtherGoesOnAsItWasWritten) {
+    seatAnnAndBob();
+    bob.texts.clear();
+    const Request told[] = {
+        CharacterChoice{bob.contact, sheet(80)},
+        RoomNews{bob.contact.sessionId, RoomCode::Ready},
+        Relay{bob.contact, EngineCommand{kRightPlayer, PlayerInterface::EngineEffect::LifeChanged, -7, 2}},
+    };
+    std::vector<std::string> expected;
+    for (const Request& request : told) {
+        say(ann, request);
+        const std::string text = writeRequest(request);
+        expected.push_back(text.substr(text.find("\"payload\"")));
+    }
+    std::vector<std::string> payloads;
+    for (const std::string& text : bob.texts) payloads.push_back(text.substr(text.find("\"payload\"")));
+    EXPECT_EQ(payloads, expected);
+    EXPECT_EQ(bob.take<Relay>().size(), 1u) << "an event of op 15 arrives as op 4";
 }
 
 TEST_F(MultiplayerServiceTest, ARoomHandsItsPlayersToOneDuelAndFreesThemQuietlyAfterIt) {

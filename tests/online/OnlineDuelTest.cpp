@@ -181,8 +181,8 @@ TEST_F(OnlineDuelTest, HostileFramesChangeNothing) {
         {13, R"({"boxId":5,"x":160,"y":2147483647,"contentId":4})"},
         {13, R"({"boxId":5,"x":160,"y":500,"contentId":12})"},
         {13, R"({"boxId":5,"x":160,"y":500})"},
-        {14, R"({"commands":[{"sp":0,"eff":6,"ele":-10},{"sp":0,"eff":5,"ele":99}]})"},
-        {14, R"({"commands":[{"sp":0,"eff":0,"ele":0},7]})"},
+        {14, R"({"commands":[{"sp":0,"eff":6,"ele":-1.5},{"sp":0,"eff":5,"ele":99}]})"},
+        {14, R"({"commands":[{"sp":0,"eff":0,"ele":99},7]})"},
         {14, R"({"commands":{"eff":13}})"},
         {15, R"({"life":0,"hits":9,"combos":9})"},
         {4, R"({"engineCommand":{"sp":0,"eff":6,"ele":-10,"ext":1}})"},
@@ -196,8 +196,9 @@ TEST_F(OnlineDuelTest, HostileFramesChangeNothing) {
     pass(8);
     EXPECT_THAT(heard(), IsEmpty());
 
-    say(EngineCommand{0, Effect::LifeChanged, -10});
-    EXPECT_NE(state(), before);
+    // A command that is wrong spoils none of the others.
+    sayText(R"({"op":14,"payload":{"commands":[{"sp":0,"eff":5,"ele":99},{"sp":0,"eff":6,"ele":-10}]}})");
+    EXPECT_EQ(lifeOf(kLeftPlayer), kLife - 10);
 }
 
 // Each of these is well formed, and only its moment is absurd.

@@ -24,7 +24,8 @@ protected:
                                                 OnlinePlayer::create(*bea(), sheets[side], side)));
         pass(12);
     }
-    void relay(const Relay::Event& event, const std::string& sender = "Bea") { say(Relay{contactOf(sender), event}); }
+    /// As a server hands the event on: addressed to Ada, who receives it.
+    void relay(const Relay::Event& event) { say(Relay{contactOf("Ada"), event}); }
 
     std::vector<Relay::Event> relayed() {
         std::vector<Relay::Event> events;
@@ -99,7 +100,6 @@ TEST_F(RelayDuelTest, TheHostTakesNothingButTheGuestsOwnActions) {
         NewBox{99, 160, 500, 3},
     };
     for (const Relay::Event& event : forgeries) relay(event);
-    relay(PlayerAction{kRightPlayer, UserAction::TapBox, 0}, "Cy");
     pass(1);
     EXPECT_EQ(state(), before);
     EXPECT_THAT(heard(), IsEmpty());

@@ -181,7 +181,7 @@ void MultiplayerService::handle(Player& player, const CharacterChoice& choice) {
     const Player* opponent = addressedOpponent(player, choice.contact.sessionId);
     if (!opponent || player.room->duel) return;
     player.room->sheets[player.seat()] = choice.sheet;
-    opponent->send(CharacterChoice{player.contact, choice.sheet});
+    opponent->send(choice);
 }
 
 void MultiplayerService::handle(Player& player, const RoomNews& news) {
@@ -194,7 +194,7 @@ void MultiplayerService::handle(Player& player, const RoomNews& news) {
     }
     if (news.code == RoomCode::Left) return leaveRoom(player);
     if (news.code == RoomCode::DuelStarts && !startDuel(*player.room)) return;
-    opponent->send(RoomNews{player.contact.sessionId, news.code});
+    opponent->send(news);
 }
 
 bool MultiplayerService::startDuel(Room& room) {
@@ -206,7 +206,7 @@ bool MultiplayerService::startDuel(Room& room) {
 
 void MultiplayerService::handle(Player& player, const Relay& relay) {
     const Player* opponent = addressedOpponent(player, relay.contact->sessionId);
-    if (opponent) opponent->send(Relay{player.contact, relay.event});
+    if (opponent) opponent->send(relay);
 }
 
 void MultiplayerService::handle(Player& player, const PlayerAction& action) {

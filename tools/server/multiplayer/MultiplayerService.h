@@ -10,6 +10,9 @@
 
 /// The maker's multiplayer server in small. It takes the sandbox's logins, makes friends of everybody who has logged
 /// in, passes invitations on, seats two players in a room, and hands them to a duel. It stores nothing.
+///
+/// What one player in a room tells the other (a character, a room code, an event of a relayed duel) goes on as it was
+/// written, so the session id in it names the player who receives it.
 class MultiplayerService final : public SocketService {
 public:
     static constexpr const char* kPath = "/multiplayer";
