@@ -88,9 +88,9 @@ void DuelFighters::changeLife(int player, int change) {
     if (!isOutOfLife(player)) get(player)->setTired(isRunningLow(*glass));
 }
 
-void DuelFighters::changeShield(int player, int change) {
+void DuelFighters::changeShield(int player, int change, int level) {
     CCLifeControl* glass = getGlass(player);
-    if (glass) glass->addShield(change, _corners[player].spells->find(MagicAttack::SpellType::Shield).getLevel());
+    if (glass) glass->addShield(change, change > 0 ? level : glass->getShieldLevel());
 }
 
 void DuelFighters::drink(int player, ItemData::Items potion) {

@@ -34,7 +34,8 @@ public:
     // The fight
     void cast(int player, MagicAttack::SpellType type);
     void changeLife(int player, int change);
-    void changeShield(int player, int change);
+    /// A shield goes up at the level that the referee names, which the caster's own copy of the sheet may not know.
+    void changeShield(int player, int change, int level);
     void drink(int player, ItemData::Items potion);
 
     // Staging

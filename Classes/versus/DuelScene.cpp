@@ -350,7 +350,7 @@ void DuelScene::applyToFighter(int player, Effect effect, int element, int extra
     switch (effect) {
         case Effect::CastSpell: return _fighters.cast(player, static_cast<SpellType>(element));
         case Effect::LifeChanged: return _fighters.changeLife(player, element);
-        case Effect::ShieldChanged: return _fighters.changeShield(player, element);
+        case Effect::ShieldChanged: return _fighters.changeShield(player, element, extra);
         case Effect::ItemUsed: return _fighters.drink(player, static_cast<ItemData::Items>(element));
         case Effect::Critic:
             return fighter->sufferCritic(static_cast<SpellType>(element), extra, player == _setup.localPlayer());

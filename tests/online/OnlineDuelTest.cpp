@@ -121,6 +121,18 @@ TEST_F(OnlineDuelTest, AWinningGuestIsPaidForItsOwnFightAndTheAdventureGoesOn) {
     EXPECT_THAT(heard(), IsEmpty());
 }
 
+// Neither fighter has the shield spell in the sheet that this device holds.
+TEST_F(OnlineDuelTest, AShieldGoesUpAtTheLevelThatTheServerNames) {
+    fight(Mode::Guest);
+    const CCLifeControl& glass = *duel->getFighters().getGlass(kRightPlayer);
+    say(EngineCommand{kRightPlayer, Effect::ShieldChanged, 1, 3});
+    EXPECT_TRUE(glass.isShielded());
+    EXPECT_EQ(glass.getShieldLevel(), 3);
+    say(EngineCommand{kRightPlayer, Effect::ShieldChanged, -1, AvatarListenerNew::kNoShieldLevel});
+    EXPECT_FALSE(glass.isShielded());
+    EXPECT_EQ(glass.getShieldLevel(), 3);
+}
+
 TEST_F(OnlineDuelTest, TheLoserIsOfferedNoRetry) {
     fight(Mode::Host);
     fell(kLeftPlayer);
