@@ -44,9 +44,10 @@ void DuelControls::showGuiCommands(const CCLifeControl& glass, SphereButtonListe
 }
 
 void DuelControls::showSkipButton() {
-    auto* skip =
+    if (_skipButton) return;
+    _skipButton =
         _stage.addChild(SpriteButton::create(Command::SkipTutorial, "skip.png", _listener), DuelDepth::SkipButton);
-    skip->setPosition({screenWidth() - skip->getWidth() / 2 - 6, topRowOf(*skip)});
+    _skipButton->setPosition({screenWidth() - _skipButton->getWidth() / 2 - 6, topRowOf(*_skipButton)});
 }
 
 void DuelControls::setInUse(bool inUse) {

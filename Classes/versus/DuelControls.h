@@ -16,7 +16,7 @@ public:
 
     /// The bag goes beside the local player's glass, towards the middle of the screen.
     void showGuiCommands(const CCLifeControl& glass, SphereButtonListener* pauseListener);
-    /// All that the tutorial has.
+    /// All that the tutorial has, and only from its greeting on. Once is enough.
     void showSkipButton();
     /// Between a fall and the next fight the buttons lie under the knock-out, and the item bar is shut.
     void setInUse(bool inUse);
@@ -37,5 +37,6 @@ private:
     bool _onLeft = true;
     SpriteButton* _itemsButton = nullptr;
     SphereButton* _pauseButton = nullptr;
+    SpriteButton* _skipButton = nullptr;
     engine::Node* _itemBar = nullptr;
 };

@@ -79,7 +79,6 @@ DuelScene::~DuelScene() {
 
 void DuelScene::prepareTutorial() {
     _tutorial.emplace(*this, _setup.tutorialStep, [this](int step) { layOutExercise(step); });
-    _controls.showSkipButton();
 }
 
 void DuelScene::layOutExercise(int set) {
@@ -121,6 +120,8 @@ void DuelScene::onEnter() {
 
     const bool firstTime = !std::exchange(_entered, true);
     if (_tutorial) {
+        // A lesson begun at a later step is not one to be skipped.
+        if (_tutorial->getStep() == DuelTutorial::Step::Greeting) _controls.showSkipButton();
         _tutorial->tutorialSequence(_tutorial->getStep());
     } else if (firstTime) {
         enteredFirstTime();

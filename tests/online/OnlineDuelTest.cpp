@@ -262,6 +262,14 @@ TEST_F(OnlineScreenAloneTest, PlaysTheTutorialAndAFightAgainstTheComputer) {
     EXPECT_TRUE(run("play lose\nuntil \"TRY AGAIN\""));
 }
 
+TEST_F(OnlineScreenAloneTest, OnlyALessonThatBeginsWithTheGreetingCanBeSkipped) {
+    for (const int step : {0, 1, 2, 3, 4}) {
+        enter([step] { return DuelSetup{.tutorialStep = step}; });
+        player.wait(0.2f);
+        EXPECT_EQ(showsFrame("skip.png"), step == 0) << "step " << step;
+    }
+}
+
 TEST_F(OnlineScreenAloneTest, TheSparringLessonLeadsFromPettingToTheFarewell) {
     GameVersusMultiplayer& duel = enter([] { return DuelSetup{.tutorialStep = 4}; });
     auto* partner = duel.addChild(
