@@ -4,6 +4,7 @@
 #include "Classes/core/Json.h"
 
 #include <algorithm>
+#include <span>
 
 using json::element;
 using json::member;
@@ -16,10 +17,19 @@ using StoredRecord = std::array<int, CCProfile::kObjectivesPerLevel + 1>;
 
 constexpr int kLargestGain = 1000;
 
-constexpr PointType kWorldStates[] = {
-    PointType::NoStars, PointType::OneStar, PointType::TwoStars,   PointType::ThreeStars, PointType::Start,
-    PointType::Blocked, PointType::Next,    PointType::LockClosed, PointType::LockOpened, PointType::MonsterBeaten,
+/// What a place on the world map can be in. A state that belongs elsewhere is read as a new profile holds the place.
+struct Place {
+    PointType whenNew;
+    std::span<const PointType> states;
 };
+
+constexpr PointType kLevelStates[] = {
+    PointType::NoStars,    PointType::OneStar, PointType::TwoStars,
+    PointType::ThreeStars, PointType::Blocked, PointType::Next,
+};
+constexpr PointType kLockStates[] = {PointType::LockClosed, PointType::LockOpened, PointType::MonsterBeaten};
+constexpr Place kLevel{PointType::Blocked, kLevelStates};
+constexpr Place kLock{PointType::LockClosed, kLockStates};
 
 auto toStoredRecords(const decltype(CCProfile::worldMapPoints)& worlds) {
     std::vector<std::vector<StoredRecord>> stored;
@@ -32,13 +42,13 @@ auto toStoredRecords(const decltype(CCProfile::worldMapPoints)& worlds) {
     return stored;
 }
 
-void readRecord(const json::Value& stored, CCProfile::LevelRecord& record) {
+void readRecord(const json::Value& stored, const Place& place, CCProfile::LevelRecord& record) {
     for (int objective = 0; objective < CCProfile::kObjectivesPerLevel; ++objective) {
         if (int flag = 0; read(element(stored, objective), flag, 0, 1)) record.objectives[objective] = flag == 1;
     }
-    PointType state = record.state;
+    PointType state = place.whenNew;
     read(element(stored, CCProfile::kObjectivesPerLevel), state, PointType::NoStars, PointType::MonsterBeaten);
-    if (std::ranges::count(kWorldStates, state) > 0) record.state = state;
+    record.state = std::ranges::count(place.states, state) > 0 ? state : place.whenNew;
 }
 
 } // namespace
@@ -139,7 +149,9 @@ void CCProfile::readRewards(const rapidjson::Value& object) {
 void CCProfile::readMaps(const rapidjson::Value& object) {
     for (int world = 0; world < kWorldCount; ++world) {
         const json::Value& records = element(member(object, "p_m_w"), world);
-        for (int slot = 0; slot <= kLockSlot; ++slot) readRecord(element(records, slot), worldMapPoints[world][slot]);
+        for (int slot = 0; slot <= kLockSlot; ++slot) {
+            readRecord(element(records, slot), slot == kLockSlot ? kLock : kLevel, worldMapPoints[world][slot]);
+        }
     }
     for (int row = 0; row < kCastleRows; ++row) {
         const json::Value& states = element(member(object, "c_m_e"), row);

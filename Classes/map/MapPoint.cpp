@@ -107,9 +107,12 @@ float MapPoint::openLock() {
     return opening.getDuration();
 }
 
+// Only a world's own lock is stored as open.
 void MapPoint::unlockStep() {
     _type = PointType::LockOpened;
-    if (const auto profile = CCSharedProfile::getSessionProfile()) profile->worldMapPoints[_world][_slot].state = _type;
+    const auto profile = CCSharedProfile::getSessionProfile();
+    if (!profile || _world < 0 || _world >= CCProfile::kWorldCount || _slot != CCProfile::kLockSlot) return;
+    profile->worldMapPoints[_world][_slot].state = _type;
 }
 
 void MapPoint::callListener() {

@@ -96,11 +96,12 @@ void MapProgression::chooseLock(MapPoint& lock) {
 }
 
 void MapProgression::goToLevel(int world, int slot) {
+    MapPoint* target = _map.getPoint(world, slot);
+    if (!target) return;
     if (_onWalk) _onWalk();
     _map.listenMapTouches(false);
-    MapPoint& target = *_map.getPoint(world, slot);
-    MapPoint* lock = findLockBefore(target);
-    if (!lock) return walkToLevel(target);
+    MapPoint* lock = findLockBefore(*target);
+    if (!lock) return walkToLevel(*target);
     if (!isClosed(lock)) return walkToMonster(*lock);
     if (starsOpen(*lock)) return walkThroughLock(*lock);
     walkUpToLock(*lock);

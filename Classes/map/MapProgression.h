@@ -26,7 +26,8 @@ public:
 
     /// What a tap on the point does.
     void choose(MapPoint& point);
-    /// Walks towards a level or the door, as far as the locks allow, and starts what the hero comes to.
+    /// Walks towards a level or the door, as far as the locks allow, and starts what the hero comes to. A point that
+    /// the map lacks is no destination.
     void goToLevel(int world, int slot);
     /// Tells the owner whenever the hero sets off.
     void setOnWalk(std::function<void()> callback) { _onWalk = std::move(callback); }

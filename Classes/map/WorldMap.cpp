@@ -122,7 +122,7 @@ void WorldMap::startleHero() {
 
 void WorldMap::addFog() {
     for (int world = 0; world < CCProfile::kWorldCount; ++world) {
-        if (getLock(world)->getMarkData() != PointType::LockClosed) continue;
+        if (const MapPoint* lock = getLock(world); !lock || lock->getMarkData() != PointType::LockClosed) continue;
         const Fog& layout = kFogs[world];
         Sprite* fog = addChild(Sprite::create(format("niebla_%d.png", world)), Z::Fog, kFirstFogTag + world);
         fog->place(layout.anchor, _grid.translatePosition(layout.square) + layout.overhang);
@@ -137,8 +137,10 @@ void WorldMap::animaNiebla(Node& fog) {
     fog.run(forever(sequence(scaleTo(seconds + 1, 1.1f), scaleTo(seconds + 1, 1))));
 }
 
+// Only a closed lock has fog behind it, and the fog may have cleared already.
 void WorldMap::lockOpened(int world) {
     Node* fog = getChildByTag(kFirstFogTag + world);
+    if (!fog) return;
     fog->stopAllActions();
     fog->run(sequence(fadeOut(1), removeSelf()));
 }

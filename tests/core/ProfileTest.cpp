@@ -89,6 +89,25 @@ TEST_F(ProfileTest, DamagedMembersLeaveTheirDefaults) {
     for (const std::string& document : damaged) EXPECT_EQ(documentOf(*load(document)), fresh) << document.substr(0, 99);
 }
 
+// A level, a lock and a castle fight each keep what they can be in, and take anything else as a new profile has them.
+TEST_F(ProfileTest, EachPointKeepsOnlyTheStatesOfItsPlace) {
+    const auto holds = [](std::initializer_list<int> states, int state) {
+        return std::ranges::count(states, state) > 0;
+    };
+    for (int state = -1; state <= 19; ++state) {
+        const std::string stored = std::to_string(state);
+        const auto profile = load(R"({"p_m_w":[[],[],[[],[1,0,1,)" + stored + R"(],[],[],[0,0,0,)" + stored +
+                                  R"(]]],"c_m_e":[[],[)" + stored + "]]}");
+        const int level = holds({0, 1, 2, 3, 8, 9}, state) ? state : 8;
+        const int lock = holds({10, 12, 13}, state) ? state : 10;
+        const int fight = holds({16, 17, 18}, state) ? state : 16;
+        EXPECT_EQ(static_cast<int>(profile->worldMapPoints[2][1].state), level) << state;
+        EXPECT_EQ(static_cast<int>(profile->worldMapPoints[2][CCProfile::kLockSlot].state), lock) << state;
+        EXPECT_EQ(static_cast<int>(profile->castleMapPoints[1][0]), fight) << state;
+        EXPECT_THAT(profile->worldMapPoints[2][1].objectives, ElementsAre(true, false, true));
+    }
+}
+
 TEST_F(ProfileTest, EveryLoadedProfileHasAHeroAndSheetsThatCanFight) {
     const auto profile = load(R"({"p_av":[{"f_t":2},{"f_t":3,"f_l":90,"f_ce":[{"s_t":8},{"s_t":3},{"s_t":4}]}]})");
     ASSERT_EQ(profile->getFichas().size(), 3u);

@@ -71,6 +71,19 @@ TEST_F(WorldMapTest, BlockedLevelsAndFarLocksLeadNowhere) {
     }
 }
 
+// The map takes the session profile as it is. A lock where a level belongs opens, and there is no fog to clear.
+TEST_F(WorldMapTest, ALockInALevelsPlaceOpensWithoutHarm) {
+    passWorld(3, 3);
+    state(2, 1) = PointType::LockClosed;
+    enterAt(12);
+    tapPoint(2, 1);
+    player.wait(3);
+    ASSERT_TRUE(sights::node<WorldMap>());
+    EXPECT_EQ(map().getPoint(2, 1)->getMarkData(), PointType::LockOpened);
+    EXPECT_EQ(lockState(2), PointType::MonsterBeaten);
+    EXPECT_TRUE(map().isListeningToTouches());
+}
+
 TEST_F(WorldMapTest, AWalkOpensALockEarnedSinceAndMeetsItsMonster) {
     passWorld(2, 3);
     state(3, 0) = PointType::Next;

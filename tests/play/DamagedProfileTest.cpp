@@ -5,6 +5,8 @@
 #include "Classes/core/CCSharedProfile.h"
 #include "Classes/core/LevelDefinition.h"
 #include "Classes/core/SettingKeys.h"
+#include "Classes/map/MapPoint.h"
+#include "engine/Engine.h"
 #include "engine/base/Random.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/storage/Settings.h"
@@ -13,6 +15,7 @@
 #include "tests/support/JsonMutator.h"
 #include "tests/support/Seeds.h"
 #include "tools/drive/Autoplay.h"
+#include "tools/drive/Monkey.h"
 
 using namespace engine;
 
@@ -66,15 +69,30 @@ std::string documentAfter(int worlds) {
     return documentOf(*profile);
 }
 
+void storeAsDefault(const std::string& document) {
+    settings().setString(settingKeys::kProfiles, kName);
+    settings().setString(settingKeys::kDefaultProfile, kName);
+    settings().setString(kName, document);
+}
+
+void expectPlayable(const CCProfile& profile) {
+    ASSERT_TRUE(profile.getActiveAvatar());
+    for (const auto& sheet : profile.getFichas()) {
+        EXPECT_GT(sheet->getLifePoints(), 0);
+        EXPECT_EQ(std::ssize(sheet->getSelectedSpells()), Ficha::kSelectedSpellCount);
+    }
+    for (const ItemData& stack : profile.getItems()) EXPECT_GT(stack.getQuantity(), 0);
+    const auto gains = profile.getNextLevelUpdate();
+    EXPECT_TRUE(gains == CCProfile::kGainsNotDrawn || std::ranges::min(gains) >= 0);
+}
+
 class DamagedProfileTest : public GameFixture, public testing::WithParamInterface<int> {
 protected:
     DamagedProfileTest() { seedRandom(GetParam()); }
 
     std::string storeDamagedDocument() {
         const std::string document = mutator.mutate(documentAfter(mutator.below(CCProfile::kWorldCount + 1)));
-        settings().setString(settingKeys::kProfiles, kName);
-        settings().setString(settingKeys::kDefaultProfile, kName);
-        settings().setString(kName, document);
+        storeAsDefault(document);
         return document;
     }
 
@@ -102,17 +120,6 @@ protected:
         pokeAround();
         EXPECT_TRUE(did(player.checkResources()));
         if (const auto profile = CCSharedProfile::getSessionProfile()) expectPlayable(*profile);
-    }
-
-    static void expectPlayable(const CCProfile& profile) {
-        ASSERT_TRUE(profile.getActiveAvatar());
-        for (const auto& sheet : profile.getFichas()) {
-            EXPECT_GT(sheet->getLifePoints(), 0);
-            EXPECT_EQ(std::ssize(sheet->getSelectedSpells()), Ficha::kSelectedSpellCount);
-        }
-        for (const ItemData& stack : profile.getItems()) EXPECT_GT(stack.getQuantity(), 0);
-        const auto gains = profile.getNextLevelUpdate();
-        EXPECT_TRUE(gains == CCProfile::kGainsNotDrawn || std::ranges::min(gains) >= 0);
     }
 
     /// What the screens do to a profile, all at once.
@@ -165,5 +172,88 @@ TEST_P(DamagedProfileTest, LevelsAndDuelsTakeIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, DamagedProfileTest, seedsToTry(kUsualSeeds), testing::PrintToStringParamName());
+
+/// Every state that a point of either map can be in, and a few that none can.
+constexpr int kEveryState[] = {-1, 0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+
+/// Where a stored state may stand, in the document of a player who has come that far.
+struct Place {
+    const char* name;
+    const char* screen;
+    int worldsPassed;
+    const char* member;
+    std::vector<int> path; ///< To the state, within the member.
+    int heroAt;            ///< Where the hero stands, so that the place is in view.
+};
+
+// The levels of the worlds passed are won with three stars, enough for any lock there.
+const Place kPlaces[] = {
+    {"ALevel", "map", 3, "p_m_w", {2, 1, CCProfile::kObjectivesPerLevel}, 12},
+    {"ALock", "map", 3, "p_m_w", {2, CCProfile::kLockSlot, CCProfile::kObjectivesPerLevel}, 15},
+    {"ALockAhead", "map", 2, "p_m_w", {2, CCProfile::kLockSlot, CCProfile::kObjectivesPerLevel}, 15},
+    {"TheFirstFight", "castle", CCProfile::kWorldCount, "c_m_e", {0, 0}, 0},
+    {"AFightTheCastleLacks", "castle", CCProfile::kWorldCount, "c_m_e", {2, 2}, 0},
+};
+
+std::string documentWith(const Place& place, int state) {
+    json::Document document = json::parse(documentAfter(place.worldsPassed));
+    for (int world = 0; world < place.worldsPassed; ++world) {
+        for (int level = 0; level < CCProfile::kLevelsPerWorld; ++level) {
+            document["p_m_w"][world][level][CCProfile::kObjectivesPerLevel].SetInt(3);
+        }
+    }
+    json::Value* value = &document[place.member];
+    for (const int index : place.path) value = &(*value)[index];
+    value->SetInt(state);
+    document["p_l_p_i"].SetInt(place.heroAt);
+    return json::toCompactText(document);
+}
+
+/// The points that can be seen, and so tapped, in the order of their paths.
+std::vector<MapPoint*> pointsInView() {
+    const Rect screen = Rect::of({screenWidth(), screenHeight()});
+    std::vector<MapPoint*> inView = sights::nodes<MapPoint>();
+    std::erase_if(inView, [&screen](const MapPoint* point) { return !screen.contains(sights::centreOf(point)); });
+    return inView;
+}
+
+class MisplacedStateTest : public GameFixture, public testing::WithParamInterface<Place> {
+protected:
+    /// Until the map takes taps and the castle's shadow has shown itself.
+    static constexpr float kSettleSeconds = 4.5f;
+    /// Long enough for a lock to open and its fog to clear, or for a walk to end somewhere else.
+    static constexpr float kAftermathSeconds = 4;
+
+    /// Opens the place's screen on the document, taps the point and sees the game through what follows.
+    /// False when there is no such point in view.
+    bool tapOnFreshLaunch(const std::string& document, std::size_t point) {
+        EXPECT_TRUE(did(player.relaunch()));
+        storeAsDefault(document);
+        EXPECT_TRUE(did(player.open(GetParam().screen)));
+        player.wait(kSettleSeconds);
+        const auto inView = pointsInView();
+        if (point >= inView.size()) return false;
+        SCOPED_TRACE(testing::Message() << "the point of path index " << inView[point]->getPointPosition());
+        player.tap(sights::centreOf(inView[point]));
+        player.wait(kAftermathSeconds);
+        EXPECT_TRUE(did(player.checkResources()));
+        if (const auto profile = CCSharedProfile::getSessionProfile()) expectPlayable(*profile);
+        EXPECT_TRUE(did(Monkey(player, static_cast<std::uint32_t>(point)).leave()));
+        return true;
+    }
+};
+
+// Whatever state the store holds in that place, every point in view can be tapped, and the player gets away.
+TEST_P(MisplacedStateTest, NoStoredStateCrashesTheMapOrTrapsThePlayer) {
+    for (const int state : kEveryState) {
+        SCOPED_TRACE(testing::Message() << "state " << state);
+        const std::string document = documentWith(GetParam(), state);
+        for (std::size_t point = 0; !HasFailure() && tapOnFreshLaunch(document, point); ++point) {
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, MisplacedStateTest, testing::ValuesIn(kPlaces),
+                         [](const testing::TestParamInfo<Place>& place) { return std::string(place.param.name); });
 
 } // namespace
