@@ -69,6 +69,19 @@ std::int64_t experienceToReach(std::int64_t level) {
     return kExperiencePerLevel * (level - 1) * level / 2;
 }
 
+/// Appends the spell, except that a sheet knows Light once: a further Light gives the first its level, trial and
+/// selection, if it has more of them.
+void addSpell(std::vector<MagicAttack>& spells, const MagicAttack& spell) {
+    const auto light = std::ranges::find(spells, Light, &MagicAttack::getType);
+    if (spell.getType() != Light || light == spells.end()) {
+        spells.push_back(spell);
+        return;
+    }
+    light->setLevel(std::max(light->getLevel(), spell.getLevel()));
+    light->setSelected(light->isSelected() || spell.isSelected());
+    light->setTestLevelUp(light->isTestLevelUp() || spell.isTestLevelUp());
+}
+
 } // namespace
 
 std::shared_ptr<Ficha> Ficha::create(AvatarType type, bool shadow) {
@@ -108,7 +121,12 @@ std::vector<MagicAttack> Ficha::startingSpells() const {
         made.setSelected(selected);
         return made;
     };
-    return {spell(Ice, true), spell(Fire, false), spell(getSpeciaSpell(_type, _shadow), true), spell(Light, false)};
+    std::vector<MagicAttack> spells;
+    for (const MagicAttack& starting :
+         {spell(Ice, true), spell(Fire, false), spell(getSpeciaSpell(_type, _shadow), true), spell(Light, false)}) {
+        addSpell(spells, starting);
+    }
+    return spells;
 }
 
 int Ficha::wholePoints(float points) {
@@ -178,20 +196,11 @@ void Ficha::deserializeJSON(const rapidjson::Value& object) {
     json::read(member("f_nlu"), _pendingLevelUp);
 }
 
-// A new hero owns Light twice, as its special spell and as everyone's fourth. The two become one when they are read.
+// A stored sheet may hold Light twice, as new heroes once were stored; the two are one spell.
 void Ficha::readSpells(const rapidjson::Value& array) {
     _combatSpells.clear();
     for (const json::Value& stored : json::elements(array)) {
-        if (!stored.IsObject()) continue;
-        const MagicAttack spell = MagicAttack::create(stored);
-        const auto light = std::ranges::find(_combatSpells, Light, &MagicAttack::getType);
-        if (spell.getType() != Light || light == _combatSpells.end()) {
-            _combatSpells.push_back(spell);
-            continue;
-        }
-        light->setLevel(std::max(light->getLevel(), spell.getLevel()));
-        light->setSelected(light->isSelected() || spell.isSelected());
-        light->setTestLevelUp(light->isTestLevelUp() || spell.isTestLevelUp());
+        if (stored.IsObject()) addSpell(_combatSpells, MagicAttack::create(stored));
     }
 }
 

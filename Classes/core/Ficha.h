@@ -35,7 +35,8 @@ public:
     static std::shared_ptr<Ficha> create(const rapidjson::Value& object);
 
     // Filling a blank sheet
-    /// Gives the life of that level and, at level 1, the attributes and spells of a starting character.
+    /// Gives the life of that level and, at level 1, the attributes and spells of a starting character: Ice and its
+    /// special spell equipped, Fire, and Light, which the hero knows once although it is his special spell too.
     void generate(int level);
     /// Makes an opponent `levelDelta` (0 to 8) levels above `base` at the session profile's difficulty. `adjust` also
     /// holds its life and spells down on the easier difficulties.

@@ -19,10 +19,14 @@ auto ofEachSpell(const Ficha& sheet, Getter get) {
     return values;
 }
 
+Ficha startingSheet(Ficha::AvatarType type) {
+    Ficha sheet = *Ficha::create(type, false);
+    sheet.generate(1);
+    return sheet;
+}
+
 Ficha newHero() {
-    Ficha hero = *Ficha::create(Reradu, false);
-    hero.generate(1);
-    return hero;
+    return startingSheet(Reradu);
 }
 
 Ficha opponentFor(const Ficha& player, Ficha::AvatarType type, int delta, Difficulty difficulty, bool adjust) {
@@ -44,9 +48,31 @@ TEST(FichaTest, LevelsFollowFromExperience) {
     EXPECT_TRUE(sheet.addExperience(1)) << "the level-up waits for the resting area";
 }
 
-TEST(FichaTest, TheTwoLightSpellsMergeWhenReadAndLoseNothing) {
+// The hero's special spell is Light, which every character knows. He knows it once, as he will when read back.
+TEST(FichaTest, AStartingSheetIsWhatReadingItBackGives) {
+    const struct {
+        Ficha::AvatarType type;
+        std::vector<MagicAttack::SpellType> spells;
+        std::vector<bool> equipped;
+    } cases[] = {
+        {Reradu, {Ice, Fire, Light}, {true, false, true}},
+        {Muddy, {Ice, Fire, Hit, Light}, {true, false, true, false}},
+    };
+    for (const auto& [type, spells, equipped] : cases) {
+        const Ficha sheet = startingSheet(type);
+        EXPECT_EQ(ofEachSpell(sheet, &MagicAttack::getType), spells);
+        EXPECT_EQ(ofEachSpell(sheet, &MagicAttack::isSelected), equipped);
+
+        json::Document stored;
+        sheet.serializeJSON(stored, stored);
+        const auto read = Ficha::create(stored);
+        EXPECT_EQ(ofEachSpell(*read, &MagicAttack::getType), spells);
+        EXPECT_EQ(ofEachSpell(*read, &MagicAttack::isSelected), equipped);
+    }
+}
+
+TEST(FichaTest, TheTwoLightSpellsOfAnOldSaveMergeWhenReadAndLoseNothing) {
     Ficha hero = newHero();
-    EXPECT_THAT(ofEachSpell(hero, &MagicAttack::getType), ElementsAre(Ice, Fire, Light, Light));
     hero.deserializeJSON(json::parse(
         R"({"f_ce":[{"s_t":9,"s_l":1},{"s_t":4},{"s_t":9,"s_l":3,"s_s":true,"s_t_l_u":true},{"s_t":4,"s_l":7}]})"));
     EXPECT_THAT(ofEachSpell(hero, &MagicAttack::getType), ElementsAre(Light, Ice, Ice));
@@ -59,7 +85,7 @@ TEST(FichaTest, OnlyANewSpellIsLearnt) {
     Ficha hero = newHero();
     hero.learnSpell(MagicAttack::create(Fire, 3));
     hero.learnSpell(MagicAttack::create(Sand, 0));
-    EXPECT_THAT(ofEachSpell(hero, &MagicAttack::getType), ElementsAre(Sand, Ice, Fire, Light, Light));
+    EXPECT_THAT(ofEachSpell(hero, &MagicAttack::getType), ElementsAre(Sand, Ice, Fire, Light));
 }
 
 TEST(FichaTest, TheDarkSideAndZiroruHaveTheirOwnNamesSpellsAndPictures) {

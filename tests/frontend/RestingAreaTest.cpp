@@ -213,6 +213,26 @@ TEST_F(RestingAreaTest, EquippingFillsTheTwoSlotsInTurn) {
     EXPECT_THAT(equipped(*leave()->getActiveAvatar()), ElementsAre(Ice, Fire));
 }
 
+// A new profile's hero knows Light once, so that the pair he is given and the points he spends are what comes back.
+TEST_F(RestingAreaTest, ANewHeroShowsEachSpellOnceAndKeepsWhatIsDoneWithIt) {
+    hero = CCProfile::create()->getActiveAvatar();
+    profile->addAvatar(hero);
+    hero->setPendingMagicPoints(MagicAttack::getLevelUpCost(Light, 1));
+    enter(0, Tab::Spells);
+    const std::string light = MagicAttack::getSpellIconSpriteName(Light);
+    EXPECT_EQ(sights::nodes<SpellIcon>().size(), 3u + Ficha::kSelectedSpellCount);
+    EXPECT_EQ(std::ranges::count(sights::all(), light, &Sight::name), 2) << "once in the grid and once in its slot";
+
+    ASSERT_TRUE(tap({"Icono_fuego.png", "SELECT"}));
+    ASSERT_TRUE(tap({light, "NEXT SPELL LEVEL", "LEARN SPELL", "CLOSE"}));
+    EXPECT_THAT(equipped(*hero), ElementsAre(Fire, Light));
+
+    const auto sheet = leave()->getActiveAvatar();
+    EXPECT_THAT(equipped(*sheet), ElementsAre(Fire, Light));
+    EXPECT_THAT(sheet->getCombatSpells(), Contains(Property(&MagicAttack::getLevel, 1)).Times(1));
+    EXPECT_EQ(sheet->getPendingMagicPoints(), 0);
+}
+
 // Power points
 
 TEST_F(RestingAreaTest, PowerPointsAreChosenWithinTheGoldHeld) {

@@ -145,8 +145,6 @@ protected:
 TEST_P(DamagedProfileTest, ItLoadsFitToPlayAndWhatIsThenSavedComesBackWhole) {
     for (Rounds rounds(kDocumentsPerSeed); !HasFailure() && rounds.more();) {
         SCOPED_TRACE(storeDamagedDocument());
-        // A starting hero's two Light spells become one at the first reading.
-        CCProfile::create(kName)->saveProfile();
         const auto profile = CCProfile::create(kName);
         CCSharedProfile::setSessionProfile(profile);
         expectPlayable(*profile);
