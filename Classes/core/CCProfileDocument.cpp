@@ -23,9 +23,10 @@ struct Place {
     std::span<const PointType> states;
 };
 
+/// A level passed without stars may also hold the start point's state, which the map draws alike.
 constexpr PointType kLevelStates[] = {
-    PointType::NoStars,    PointType::OneStar, PointType::TwoStars,
-    PointType::ThreeStars, PointType::Blocked, PointType::Next,
+    PointType::NoStars, PointType::OneStar, PointType::TwoStars, PointType::ThreeStars,
+    PointType::Start,   PointType::Blocked, PointType::Next,
 };
 constexpr PointType kLockStates[] = {PointType::LockClosed, PointType::LockOpened, PointType::MonsterBeaten};
 constexpr Place kLevel{PointType::Blocked, kLevelStates};

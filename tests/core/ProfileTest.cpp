@@ -98,7 +98,7 @@ TEST_F(ProfileTest, EachPointKeepsOnlyTheStatesOfItsPlace) {
         const std::string stored = std::to_string(state);
         const auto profile = load(R"({"p_m_w":[[],[],[[],[1,0,1,)" + stored + R"(],[],[],[0,0,0,)" + stored +
                                   R"(]]],"c_m_e":[[],[)" + stored + "]]}");
-        const int level = holds({0, 1, 2, 3, 8, 9}, state) ? state : 8;
+        const int level = holds({0, 1, 2, 3, 4, 8, 9}, state) ? state : 8;
         const int lock = holds({10, 12, 13}, state) ? state : 10;
         const int fight = holds({16, 17, 18}, state) ? state : 16;
         EXPECT_EQ(static_cast<int>(profile->worldMapPoints[2][1].state), level) << state;
