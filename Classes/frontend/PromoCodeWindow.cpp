@@ -35,6 +35,19 @@ bool PromoCodeWindow::onTouchBegan(const Touch& touch) {
     return true;
 }
 
+void PromoCodeWindow::doAction(SpriteButton* button) {
+    _answering = true;
+    PopupWindow::doAction(button);
+    _answering = false;
+}
+
+// The window also closes itself through here after CANCEL. Only the key itself is answered as CANCEL, so that the
+// market hears each way out once and goes back to its options.
+void PromoCodeWindow::myKeyBackClicked() {
+    if (_answering) return PopupWindow::myKeyBackClicked();
+    doAction(getFirstButton());
+}
+
 void PromoCodeWindow::editorListenerResult(int, int, const std::string& text) {
     after(0.1f, [this, text] { submit(text); });
 }

@@ -18,6 +18,9 @@ public:
     explicit PromoCodeWindow(Submission onCode);
 
     void editorListenerResult(int type, int result, const std::string& text) override;
+    void doAction(SpriteButton* button) override;
+    /// The back key is CANCEL here, so that the owner hears of it.
+    void myKeyBackClicked() override;
 
 private:
     bool onTouchBegan(const engine::Touch& touch) override;
@@ -25,4 +28,5 @@ private:
 
     Submission _onCode;
     engine::EditBox* _field;
+    bool _answering = false;
 };

@@ -144,6 +144,17 @@ TEST_F(CoinMarketTest, AFailedCodePaysNothingAndOffersANewWindow) {
     ASSERT_TRUE(run("tap \"CANCEL\"\n until \"FREE COINS\" 1"));
 }
 
+TEST_F(CoinMarketTest, EveryWayOutOfTheCodeWindowLeadsBackToTheOptions) {
+    begin();
+    for (const char* wayOut : {"back", "tap \"CANCEL\"", "tap 160 20"}) {
+        ASSERT_TRUE(run(std::string("tap \"PROMOTIONAL CODE\"\n") + wayOut + "\n wait 0.1")) << wayOut;
+        EXPECT_FALSE(sights::node<PromoCodeWindow>()) << wayOut;
+        EXPECT_TRUE(shows("PROMOTIONAL CODE") && shows("FREE COINS")) << wayOut;
+    }
+    ASSERT_TRUE(run("back\n wait 0.5"));
+    EXPECT_FALSE(market());
+}
+
 TEST_F(CoinMarketTest, ACodeAcceptedWithoutGoldLeavesTheWindowOpenForAnother) {
     begin();
     ASSERT_TRUE(run("tap \"PROMOTIONAL CODE\""));
