@@ -38,12 +38,6 @@ Node* coinMarket(CCCoinControl* opener) {
     return CoinMarket::create(opener);
 }
 
-Node* coinMarketCreditingPurchases(CCCoinControl* opener) {
-    CoinMarket* market = CoinMarket::create(opener);
-    market->emulateConsumption();
-    return market;
-}
-
 Node* coinMarketConsumingPurchases(CCCoinControl* opener, const std::vector<std::string>& productIds) {
     CoinMarket* market = CoinMarket::create(opener);
     market->makeProductConsumption(productIds);

@@ -24,11 +24,10 @@ engine::Scene* shop();
 /// Its music starts after `delay` seconds. Leaving it pops it when `pushed`, and otherwise opens a map.
 engine::Scene* restingArea(float delay, bool inCastle, bool pushed);
 
-/// The coin market, which shows the gold it grants on this counter.
+/// The coin market, which shows the gold it grants on this counter. As it opens, it credits the purchases that the
+/// store delivered while no market was open; that is how the world map applies them.
 engine::Node* coinMarket(CCCoinControl* opener);
-/// The coin market as a map opens it to credit the purchases that the store delivered while no market was open: at
-/// once on the world map, and in the castle after reminding the store of those that it has yet to let go of.
-engine::Node* coinMarketCreditingPurchases(CCCoinControl* opener);
+/// The same, after reminding the store of those of these purchases that it has yet to let go of: the castle's way.
 engine::Node* coinMarketConsumingPurchases(CCCoinControl* opener, const std::vector<std::string>& productIds);
 /// The character editor on its first tab. It spends gold through the counter; the listener may be null.
 SheetEditor* sheetEditor(std::shared_ptr<Ficha> sheet, CCCoinControl* gold, LevelUpListener* listener);

@@ -37,7 +37,8 @@ public:
     void purchaseListDownloaded(std::vector<PurchaseObject> products);
     void purchaseListError(std::string_view text, int code, std::string_view detail);
     void purchaseProduct(std::string_view productId);
-    /// In a moment, credits what the store delivered while no market was open.
+    /// In a moment, credits what the store delivered while no market was open. Every market does so as it opens,
+    /// whoever opened it, and only then.
     void emulateConsumption();
     /// Reminds the store of those of these purchases that it has yet to let go of. Their gold comes as for any other.
     void makeProductConsumption(const std::vector<std::string>& productIds);

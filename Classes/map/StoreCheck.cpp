@@ -84,8 +84,8 @@ void StoreCheck::doAction(SpriteButton* button) {
 void StoreCheck::openMarket() {
     const CrossPlatformIAP::ProductIds* pending = CrossPlatformIAP::getPendingPurchases();
     if (!pending) return;
-    Node* market = _map == Map::World ? routes::coinMarketCreditingPurchases(_gold)
-                                      : routes::coinMarketConsumingPurchases(_gold, *pending);
+    Node* market =
+        _map == Map::World ? routes::coinMarket(_gold) : routes::coinMarketConsumingPurchases(_gold, *pending);
     _market = getParent()->addChild(market, kMarketZ, _map == Map::World ? kWorldMarketTag : kNoTag);
 }
 
