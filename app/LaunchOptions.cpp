@@ -30,7 +30,10 @@ std::optional<int> LaunchOptions::parse(CLI::App& commandLine, int argc, char** 
     commandLine.add_option("--scene", scene, "Start on a screen that no menu leads to")
         ->check(CLI::IsMember({"lobby", "tester"}));
     commandLine.add_flag("--fullscreen", fullscreen, "Start in full screen");
-    commandLine.add_flag("--sandbox", sandbox, "Play with stand-ins for the store, the ads and the login");
+    commandLine.add_flag("--sandbox", sandbox,
+                         "Play with stand-ins for the store, the ads and the login. scripts/play --sandbox also "
+                         "starts quillmoor-server on loopback port 3000, without which the coin market and the "
+                         "online duel find no connection");
     commandLine.add_option("--sandbox-user", sandboxUser, "Who logs in to the sandbox")->type_name("NAME");
     commandLine.add_option("--web-url", webUrl, "The web service's address")->type_name("URL");
     commandLine.add_option("--socket-url", socketUrl, "The multiplayer server's address")->type_name("URL");
