@@ -12,14 +12,16 @@
 #include <algorithm>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 /// The real game on fresh saves, with the scripted player at the controls. A missing resource fails the test.
 class GameFixture : public testing::Test {
 protected:
-    explicit GameFixture(LaunchOptions options = {}, std::uint64_t seed = 1) : player(std::move(options), seed) {}
-
-    void SetUp() override { ASSERT_TRUE(player.isReady()) << player.getError(); }
+    /// A game that cannot start fails the test here, before any set-up of a derived fixture plays on it.
+    explicit GameFixture(LaunchOptions options = {}, std::uint64_t seed = 1) : player(std::move(options), seed) {
+        if (!player.isReady()) throw std::runtime_error("the game cannot start: " + player.getError());
+    }
     void TearDown() override { EXPECT_TRUE(!player.isReady() || player.checkResources()) << player.getError(); }
 
     /// For the player's operations: `ASSERT_TRUE(did(player.tapText("GO")))` says why it failed.
