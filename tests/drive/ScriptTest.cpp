@@ -45,6 +45,7 @@ TEST_F(ScriptTest, OnlyWhatIsInViewIsDumpedAndAShotIsTwiceTheDesignSize) {
 
 TEST(ScriptedPlayerTest, AMissingPictureEndsTheRun) {
     ScriptedPlayer player({});
+    ASSERT_TRUE(player.isReady()) << player.getError();
     player.launch();
     Sprite::create("unicorn.png");
     std::stringstream script("wait 0"), output;

@@ -34,6 +34,7 @@ TEST(LaunchTest, OnlyTheSandboxHasAStoreALocalServerAndSavesOfItsOwn) {
     for (const std::string user : {"", "Ana", "Bo"}) {
         const bool isSandbox = !user.empty();
         const ScriptedPlayer player({.saveFolder = saves.path(), .sandboxUser = user});
+        ASSERT_TRUE(player.isReady()) << player.getError();
         EXPECT_EQ(Platform::current().getInfo(Platform::Info::HasStore) != 0, isSandbox);
         EXPECT_EQ(ServiceAddresses::current().socket,
                   isSandbox ? "ws://127.0.0.1:3000/multiplayer" : buildSettings::kSocketUrl);
