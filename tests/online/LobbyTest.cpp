@@ -5,6 +5,7 @@
 #include "Classes/online/MultiplayerNetwork.h"
 #include "Classes/online/MultiplayerRoom.h"
 #include "Classes/online/VersusSelector2.h"
+#include "Classes/versus/CCVersusSelector.h"
 #include "Classes/versus/VersusProfile.h"
 #include "engine/scene/Notifications.h"
 #include "tests/support/OnlineFixture.h"
@@ -138,25 +139,62 @@ TEST_F(LobbyTest, TheSecondToBeReadyStartsTheDuelWithTheCharacterAsItIsNow) {
     EXPECT_TRUE(reaches<GameVersusMultiplayer>());
 }
 
-TEST_F(LobbyTest, TheOpponentsStartNeedsBothCharactersAndWaitsForTheShopToClose) {
-    ASSERT_NO_FATAL_FAILURE(enterRoomAsGuest());
-    bobChooses();
-    ASSERT_TRUE(did(player.untilText("MUDDY")));
-    notifications().post(notification::kOpponentInforms, RoomCode::DuelStarts);
-    player.wait(0.1f);
-    ASSERT_TRUE(sights::node<MultiplayerRoom>());
+/// Ann says I'M READY with her hero as he is, and withdraws; what covers the room then, and what she changes under
+/// it, must not keep her from the duel that Bob has started on her word, nor change its fighters.
+TEST_F(LobbyTest, TheOpponentsStartTakesOverWhateverCoversTheRoom) {
+    enum class Cover { Shop, Selector, Sheet };
+    for (const Cover cover : {Cover::Shop, Cover::Selector, Cover::Sheet}) {
+        SCOPED_TRACE(static_cast<int>(cover));
+        if (cover == Cover::Shop) {
+            ASSERT_NO_FATAL_FAILURE(enterRoomAsGuest());
+        } else {
+            bob->send(Invitation{ann});
+            ASSERT_TRUE(run("until \"Bob wants to play\"\ntap \"OK\"\nuntil \"Bob have just entered...\""));
+        }
+        const int roomDepth = director().getSceneCount();
+        bobChooses();
+        ASSERT_TRUE(did(player.untilText("MUDDY")));
+        notifications().post(notification::kOpponentInforms, RoomCode::DuelStarts);
+        ASSERT_NO_FATAL_FAILURE(chooseHero());
+        notifications().post(notification::kOpponentInforms, RoomCode::DuelStarts);
+        player.wait(0.1f);
+        ASSERT_TRUE(sights::node<MultiplayerRoom>()) << "nobody starts before Ann has said she is ready";
 
-    ASSERT_NO_FATAL_FAILURE(chooseHero());
-    ASSERT_TRUE(did(player.tapText("GO TO SHOP")));
-    ASSERT_TRUE(reaches<ShopLayer>());
-    notifications().post(notification::kOpponentInforms, RoomCode::DuelStarts);
-    player.wait(0.1f);
-    ASSERT_TRUE(sights::node<ShopLayer>());
+        const auto hero = CCSharedProfile::getSessionProfile()->getActiveAvatar();
+        const int life = hero->getLifePoints();
+        ASSERT_TRUE(run("tap \"I'M READY\"\nwait 0.5\ntap \"CHANGE MORE THINGS\"\nwait 0.5"));
+        switch (cover) {
+            case Cover::Shop:
+                ASSERT_TRUE(did(player.tapText("GO TO SHOP")));
+                ASSERT_TRUE(reaches<ShopLayer>());
+                break;
+            case Cover::Selector:
+                CCSharedProfile::getSessionProfile()->addAvatar(starter(Ficha::AvatarType::Sental));
+                ASSERT_TRUE(run("tap \"SELECT\"\nuntil \"SELECT CHARACTER\"\nwait 0.5"));
+                ASSERT_TRUE(did(player.tapFrame(Ficha::avatarNameSpriteFile(Ficha::AvatarType::Sental, false))));
+                EXPECT_TRUE(shows("SENTAL"));
+                break;
+            case Cover::Sheet:
+                ASSERT_TRUE(did(player.tapText("VIEW CHARACTER")));
+                ASSERT_TRUE(reaches<VersusProfile>());
+                hero->setLifePoints(life + 70);
+                break;
+        }
+        bobSays(RoomCode::Ready);
+        bobSays(RoomCode::DuelStarts);
+        ASSERT_TRUE(did(player.until([] { return sights::node<GameVersusMultiplayer>() != nullptr; })));
+        EXPECT_EQ(director().getSceneCount(), roomDepth) << "the duel has taken the room's place";
+        EXPECT_FALSE(sights::node<ShopLayer>() || sights::node<CCVersusSelector>() || sights::node<VersusProfile>());
 
-    director().popScene();
-    ASSERT_TRUE(reaches<GameVersusMultiplayer>());
-    director().popScene();
-    EXPECT_TRUE(reaches<VersusSelector2>()) << "the duel has taken the room's place";
+        const DuelSetup& setup = sights::node<GameVersusMultiplayer>()->getSetup();
+        EXPECT_EQ(setup.player->getType(), Ficha::AvatarType::Muddy);
+        EXPECT_EQ(setup.enemy->getType(), Ficha::AvatarType::Reradu);
+        EXPECT_EQ(setup.enemy->getLifePoints(), life);
+
+        bobSays(RoomCode::Left);
+        director().popScene();
+        ASSERT_TRUE(reaches<VersusSelector2>());
+    }
 }
 
 TEST_F(LobbyTest, OwnBadgesOpenTheSheetUntilThePlayerIsReady) {
