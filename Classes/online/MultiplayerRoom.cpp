@@ -102,7 +102,7 @@ MultiplayerRoom::MultiplayerRoom(bool first, int mapId, FacebookFriend* opponent
 }
 
 void MultiplayerRoom::onEnter() {
-    if (_isDuelDue) after(0, [this] { startDuel(); });
+    _sceneDepth = director().getSceneCount();
 }
 
 // Building
@@ -209,8 +209,9 @@ void MultiplayerRoom::viewCharacter() {
 /// The character may have been trained since it was chosen, and both devices must fight with the same one.
 void MultiplayerRoom::declareReady() {
     if (protocol::writeRequest(protocol::CharacterChoice{{}, ownSeat().getSheet()}) != _sentCharacter) sendCharacter();
+    _readyCharacter = std::make_shared<Ficha>(*ownSeat().getSheet());
     inform(RoomCode::Ready);
-    if (_lastOpponentCode == RoomCode::Ready && hasBothCharacters()) {
+    if (_lastOpponentCode == RoomCode::Ready && canStartDuel()) {
         startDuel();
         inform(RoomCode::DuelStarts);
     }
@@ -249,7 +250,7 @@ void MultiplayerRoom::goBackToLobby() {
 // The opponent
 
 void MultiplayerRoom::playerActionInform(RoomCode code) {
-    if (_isOver || (code == RoomCode::DuelStarts && !hasBothCharacters())) return;
+    if (_isOver || (code == RoomCode::DuelStarts && !canStartDuel())) return;
     _lastOpponentCode = code;
     showSentence(code);
     switch (code) {
@@ -259,9 +260,7 @@ void MultiplayerRoom::playerActionInform(RoomCode code) {
         case RoomCode::DuelStarts:
             _readyButton->stopActionByTag(Tag::Fade);
             _readyButton->setOpacity(kTransparent);
-            _isDuelDue = true;
-            if (isRunning() && !director().isChangingScene()) startDuel();
-            return;
+            return startDuel();
         default: return;
     }
 }
@@ -275,7 +274,6 @@ void MultiplayerRoom::showSentence(RoomCode code) {
 }
 
 void MultiplayerRoom::showOpponentGone() {
-    _isDuelDue = false;
     if (getChildByTag(Tag::GameClosed)) return;
     addChild(createOpponentGoneDialog(*_opponent, Command::Close, this), Depth::GameClosed, Tag::GameClosed);
 }
@@ -285,21 +283,27 @@ void MultiplayerRoom::showOpponentGone() {
 void MultiplayerRoom::connectionLost() {
     if (_isOver || getChildByTag(Tag::GameClosed)) return;
     _isOver = true;
-    _isDuelDue = false;
     removeChildByTag(Tag::Finger);
     addChild(createConnectionLostDialog(Command::ConnectionLost, this), Depth::ConnectionLost, Tag::ConnectionLost)
         ->setCloseOnOutWindowTouch(false);
 }
 
-bool MultiplayerRoom::hasBothCharacters() const {
-    return ownSeat().getSheet() && opponentSeat().getSheet();
+/// An opponent starts the duel only on the player's I'M READY, and with a character of its own.
+bool MultiplayerRoom::canStartDuel() const {
+    return _readyCharacter && opponentSeat().getSheet();
 }
 
+/// The duel takes the room's place at once, also while the shop or the character selection covers it: the opponent
+/// is already fighting. Whatever covers the room goes with it, unfinished.
 void MultiplayerRoom::startDuel() {
     if (std::exchange(_isOver, true)) return;
+    std::array<std::shared_ptr<Ficha>, kPlayerCount> fighters;
+    fighters[_ownPlayer] = _readyCharacter;
+    fighters[rivalOf(_ownPlayer)] = opponentSeat().getSheet();
     const auto mode = isHost() ? DuelSetup::Mode::Host : DuelSetup::Mode::Guest;
-    director().replaceScene(GameVersusMultiplayer::sceneMultiplayer(
-        0, _seats[kLeftPlayer]->getSheet(), _seats[kRightPlayer]->getSheet(), mode, _opponent, _mapId));
+    while (director().getSceneCount() > _sceneDepth) director().popScene();
+    director().replaceScene(GameVersusMultiplayer::sceneMultiplayer(0, fighters[kLeftPlayer], fighters[kRightPlayer],
+                                                                    mode, _opponent, _mapId));
 }
 
 // The pointing finger

@@ -60,7 +60,7 @@ private:
     void showOpponentGone();
     void connectionLost();
     void goBackToLobby();
-    bool hasBothCharacters() const;
+    bool canStartDuel() const;
     void startDuel();
 
     void scheduleFinger();
@@ -72,7 +72,10 @@ private:
     engine::Ref<FacebookFriend> _opponent;
     protocol::RoomCode _lastOpponentCode = protocol::RoomCode::Entered;
     std::string _sentCharacter; ///< The message that the opponent knows the own character by.
-    bool _isDuelDue = false;    ///< The opponent started it while the room was covered.
+    /// The own character as it was when the player last said I'M READY: an opponent who starts the duel on that word
+    /// has heard of no later change, so this is the one both devices fight with. Null until then.
+    std::shared_ptr<Ficha> _readyCharacter;
+    int _sceneDepth = 0; ///< The room's place on the stack of scenes, counted from the bottom.
     bool _isOver = false;
 
     std::array<RoomSeat*, kPlayerCount> _seats{};

@@ -5,6 +5,7 @@
 #include "Classes/online/MultiplayerNetwork.h"
 #include "Classes/online/MultiplayerRoom.h"
 #include "Classes/online/VersusSelector2.h"
+#include "Classes/versus/CCVersusSelector.h"
 #include "Classes/versus/VersusProfile.h"
 #include "engine/scene/Notifications.h"
 #include "tests/support/OnlineFixture.h"
@@ -47,6 +48,13 @@ protected:
     void bobChooses() { bob->send(CharacterChoice{ann, starter(Ficha::AvatarType::Muddy)}); }
     void bobSays(RoomCode code) { bob->send(RoomNews{ann.sessionId, code}); }
     RoomCode bobHears() { return await<RoomNews>(*bob).code; }
+    /// Skips the codes that come before it.
+    bool bobHearsAtLast(RoomCode code) {
+        for (int codes = 0; codes < 10; ++codes) {
+            if (bobHears() == code) return true;
+        }
+        return false;
+    }
 
     template <class Screen>
     testing::AssertionResult reaches() {
@@ -138,25 +146,129 @@ TEST_F(LobbyTest, TheSecondToBeReadyStartsTheDuelWithTheCharacterAsItIsNow) {
     EXPECT_TRUE(reaches<GameVersusMultiplayer>());
 }
 
-TEST_F(LobbyTest, TheOpponentsStartNeedsBothCharactersAndWaitsForTheShopToClose) {
+/// Ann says I'M READY with her hero as he is, and withdraws; what covers the room then, and what she changes under
+/// it, must not keep her from the duel that Bob has started on her word, nor change its fighters.
+TEST_F(LobbyTest, TheOpponentsStartTakesOverWhateverCoversTheRoom) {
+    enum class Cover { Shop, Selector, Sheet };
+    for (const Cover cover : {Cover::Shop, Cover::Selector, Cover::Sheet}) {
+        SCOPED_TRACE(static_cast<int>(cover));
+        if (cover == Cover::Shop) {
+            ASSERT_NO_FATAL_FAILURE(enterRoomAsGuest());
+        } else {
+            bob->send(Invitation{ann});
+            ASSERT_TRUE(run("until \"Bob wants to play\"\ntap \"OK\"\nuntil \"Bob have just entered...\""));
+        }
+        const int roomDepth = director().getSceneCount();
+        bobChooses();
+        ASSERT_TRUE(did(player.untilText("MUDDY")));
+        notifications().post(notification::kOpponentInforms, RoomCode::DuelStarts);
+        ASSERT_NO_FATAL_FAILURE(chooseHero());
+        notifications().post(notification::kOpponentInforms, RoomCode::DuelStarts);
+        player.wait(0.1f);
+        ASSERT_TRUE(sights::node<MultiplayerRoom>()) << "nobody starts before Ann has said she is ready";
+
+        const auto hero = CCSharedProfile::getSessionProfile()->getActiveAvatar();
+        const int life = hero->getLifePoints();
+        ASSERT_TRUE(run("tap \"I'M READY\"\nwait 0.5\ntap \"CHANGE MORE THINGS\"\nwait 0.5"));
+        switch (cover) {
+            case Cover::Shop:
+                ASSERT_TRUE(did(player.tapText("GO TO SHOP")));
+                ASSERT_TRUE(reaches<ShopLayer>());
+                break;
+            case Cover::Selector:
+                CCSharedProfile::getSessionProfile()->addAvatar(starter(Ficha::AvatarType::Sental));
+                ASSERT_TRUE(run("tap \"SELECT\"\nuntil \"SELECT CHARACTER\"\nwait 0.5"));
+                ASSERT_TRUE(did(player.tapFrame(Ficha::avatarNameSpriteFile(Ficha::AvatarType::Sental, false))));
+                EXPECT_TRUE(shows("SENTAL"));
+                break;
+            case Cover::Sheet:
+                ASSERT_TRUE(did(player.tapText("VIEW CHARACTER")));
+                ASSERT_TRUE(reaches<VersusProfile>());
+                hero->setLifePoints(life + 70);
+                break;
+        }
+        bobSays(RoomCode::Ready);
+        bobSays(RoomCode::DuelStarts);
+        ASSERT_TRUE(did(player.until([] { return sights::node<GameVersusMultiplayer>() != nullptr; })));
+        EXPECT_EQ(director().getSceneCount(), roomDepth) << "the duel has taken the room's place";
+        EXPECT_FALSE(sights::node<ShopLayer>() || sights::node<CCVersusSelector>() || sights::node<VersusProfile>());
+
+        const DuelSetup& setup = sights::node<GameVersusMultiplayer>()->getSetup();
+        EXPECT_EQ(setup.player->getType(), Ficha::AvatarType::Muddy);
+        EXPECT_EQ(setup.enemy->getType(), Ficha::AvatarType::Reradu);
+        EXPECT_EQ(setup.enemy->getLifePoints(), life);
+
+        bobSays(RoomCode::Left);
+        director().popScene();
+        ASSERT_TRUE(reaches<VersusSelector2>());
+    }
+}
+
+/// Bob hears Ann's I'M READY and starts the duel, while her CHANGE MORE THINGS and her new character are still on their
+/// way to the server. They come too late for anybody to fight with.
+TEST_F(LobbyTest, AGuestWhoChoosesAgainTooLateFightsWithTheCharacterThatTheHostHeardOf) {
     ASSERT_NO_FATAL_FAILURE(enterRoomAsGuest());
     bobChooses();
     ASSERT_TRUE(did(player.untilText("MUDDY")));
-    notifications().post(notification::kOpponentInforms, RoomCode::DuelStarts);
-    player.wait(0.1f);
-    ASSERT_TRUE(sights::node<MultiplayerRoom>());
-
     ASSERT_NO_FATAL_FAILURE(chooseHero());
-    ASSERT_TRUE(did(player.tapText("GO TO SHOP")));
-    ASSERT_TRUE(reaches<ShopLayer>());
-    notifications().post(notification::kOpponentInforms, RoomCode::DuelStarts);
-    player.wait(0.1f);
-    ASSERT_TRUE(sights::node<ShopLayer>());
+    CCSharedProfile::getSessionProfile()->addAvatar(starter(Ficha::AvatarType::Sental));
+    const int annsLink = 0;
+    const auto withdrawal = network().hold([&](const SlowNetwork::Message& message) {
+        return message.way == SlowNetwork::Way::ToService && message.player == annsLink &&
+               message.text.find("\"player_inform\":10") != std::string::npos;
+    });
 
-    director().popScene();
+    ASSERT_TRUE(
+        run("tap \"I'M READY\"\nwait 0.5\ntap \"CHANGE MORE THINGS\"\nwait 0.5\ntap \"SELECT\"\n"
+            "until \"SELECT CHARACTER\"\nwait 0.5"));
+    ASSERT_TRUE(did(player.tapFrame(Ficha::avatarNameSpriteFile(Ficha::AvatarType::Sental, false))));
+    ASSERT_EQ(network().caught(withdrawal), 1);
+    ASSERT_TRUE(bobHearsAtLast(RoomCode::Ready));
+    bobSays(RoomCode::Ready);
+    bobSays(RoomCode::DuelStarts);
     ASSERT_TRUE(reaches<GameVersusMultiplayer>());
-    director().popScene();
-    EXPECT_TRUE(reaches<VersusSelector2>()) << "the duel has taken the room's place";
+    const DuelSetup& setup = sights::node<GameVersusMultiplayer>()->getSetup();
+    EXPECT_EQ(setup.enemy->getType(), Ficha::AvatarType::Reradu);
+
+    network().release(withdrawal);
+    EXPECT_EQ(bobHears(), RoomCode::NoLongerReady);
+    EXPECT_EQ(bobHears(), RoomCode::Selecting);
+    player.wait(0.5f);
+    EXPECT_FALSE(bob->take<CharacterChoice>()) << "the server keeps a new character out of a duel that has begun";
+    EXPECT_TRUE(sights::node<GameVersusMultiplayer>());
+}
+
+/// Bob waited for Ann's I'M READY and started the duel, but his word reaches her only once she has withdrawn to the
+/// shop.
+TEST_F(LobbyTest, AHostWhoHasGoneToTheShopJoinsTheDuelThatTheGuestStarted) {
+    ASSERT_NO_FATAL_FAILURE(meetBob());
+    ASSERT_TRUE(run("tap \"Bob\"\ntap \"OK\""));
+    bob->send(InvitationAnswer{await<Invitation>(*bob).contact, true});
+    ASSERT_TRUE(reaches<MultiplayerRoom>());
+    const int roomDepth = director().getSceneCount();
+    bobChooses();
+    ASSERT_TRUE(did(player.untilText("MUDDY")));
+    ASSERT_NO_FATAL_FAILURE(chooseHero());
+
+    const int annsLink = 0;
+    const auto late = network().hold([&](const SlowNetwork::Message& message) {
+        return message.way == SlowNetwork::Way::ToPlayer && message.player == annsLink &&
+               message.text.find("\"player_inform\"") != std::string::npos;
+    });
+    ASSERT_TRUE(did(player.tapText("I'M READY")));
+    ASSERT_TRUE(bobHearsAtLast(RoomCode::Ready));
+    bobSays(RoomCode::Ready);
+    bobSays(RoomCode::DuelStarts);
+    ASSERT_TRUE(run("wait 0.5\ntap \"CHANGE MORE THINGS\"\nwait 0.5\ntap \"GO TO SHOP\""));
+    ASSERT_TRUE(reaches<ShopLayer>());
+
+    network().release(late);
+    ASSERT_TRUE(reaches<GameVersusMultiplayer>());
+    EXPECT_EQ(director().getSceneCount(), roomDepth);
+    const DuelSetup& setup = sights::node<GameVersusMultiplayer>()->getSetup();
+    EXPECT_EQ(setup.mode, DuelSetup::Mode::Host);
+    EXPECT_EQ(setup.player->getType(), Ficha::AvatarType::Reradu);
+    EXPECT_EQ(setup.enemy->getType(), Ficha::AvatarType::Muddy);
 }
 
 TEST_F(LobbyTest, OwnBadgesOpenTheSheetUntilThePlayerIsReady) {

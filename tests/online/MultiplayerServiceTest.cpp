@@ -151,10 +151,14 @@ TEST_F(MultiplayerServiceTest, WhatOnePlayerTellsTheOtherGoesOnAsItWasWritten) {
 TEST_F(MultiplayerServiceTest, ARoomHandsItsPlayersToOneDuelAndFreesThemQuietlyAfterIt) {
     seatAnnAndBob();
     say(bob, CharacterChoice{ann.contact, sheet(90)});
+    say(bob, RoomNews{ann.contact.sessionId, RoomCode::Ready});
     say(bob, RoomNews{ann.contact.sessionId, RoomCode::DuelStarts});
     EXPECT_THAT(seatings, IsEmpty());
 
     say(ann, CharacterChoice{bob.contact, sheet(80)});
+    say(bob, RoomNews{ann.contact.sessionId, RoomCode::DuelStarts});
+    EXPECT_THAT(seatings, IsEmpty()) << "Ann has not said that she is ready";
+    say(ann, RoomNews{bob.contact.sessionId, RoomCode::Ready});
     say(bob, RoomNews{ann.contact.sessionId, RoomCode::DuelStarts});
     say(ann, RoomNews{bob.contact.sessionId, RoomCode::DuelStarts});
     ASSERT_EQ(seatings.size(), 1u);
@@ -168,6 +172,32 @@ TEST_F(MultiplayerServiceTest, ARoomHandsItsPlayersToOneDuelAndFreesThemQuietlyA
     EXPECT_THAT(ann.take<PresenceNews>(), IsEmpty());
     EXPECT_EQ(eve.take<PresenceNews>().back().presence, Presence::Connected);
     seatAnnAndBob();
+}
+
+/// Ann said she was ready, withdrew and chose again, while Bob, who had heard only her first word, started the duel.
+TEST_F(MultiplayerServiceTest, TheDuelIsFoughtWithTheCharactersShownAtTheLastReady) {
+    seatAnnAndBob();
+    say(ann, CharacterChoice{bob.contact, sheet(80)});
+    say(ann, RoomNews{bob.contact.sessionId, RoomCode::Ready});
+    say(ann, RoomNews{bob.contact.sessionId, RoomCode::NoLongerReady});
+    say(ann, CharacterChoice{bob.contact, sheet(150)});
+    say(bob, CharacterChoice{ann.contact, sheet(90)});
+    say(bob, RoomNews{ann.contact.sessionId, RoomCode::Ready});
+    say(bob, CharacterChoice{ann.contact, sheet(100)});
+    say(bob, RoomNews{ann.contact.sessionId, RoomCode::Ready});
+    say(bob, RoomNews{ann.contact.sessionId, RoomCode::DuelStarts});
+    ASSERT_EQ(seatings.size(), 1u);
+    EXPECT_EQ(seatings[0].sheets[kLeftPlayer]->getLifePoints(), 80);
+    EXPECT_EQ(seatings[0].sheets[kRightPlayer]->getLifePoints(), 100);
+    EXPECT_EQ(ann.take<RoomNews>().back().code, RoomCode::DuelStarts);
+
+    // Nothing changes a duel that has begun.
+    ann.reports.clear();
+    say(bob, CharacterChoice{ann.contact, sheet(200)});
+    say(bob, RoomNews{ann.contact.sessionId, RoomCode::Ready});
+    say(bob, RoomNews{ann.contact.sessionId, RoomCode::DuelStarts});
+    EXPECT_THAT(ann.take<CharacterChoice>(), IsEmpty());
+    EXPECT_EQ(seatings.size(), 1u);
 }
 
 TEST_F(MultiplayerServiceTest, ADuelStartedJustAfterTheOpponentLeftIsToldSo) {

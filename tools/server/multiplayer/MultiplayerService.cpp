@@ -193,14 +193,19 @@ void MultiplayerService::handle(Player& player, const RoomNews& news) {
         return;
     }
     if (news.code == RoomCode::Left) return leaveRoom(player);
+    if (news.code == RoomCode::Ready && !player.room->duel) {
+        player.room->readySheets[player.seat()] = player.room->sheets[player.seat()];
+    }
     if (news.code == RoomCode::DuelStarts && !startDuel(*player.room)) return;
     opponent->send(news);
 }
 
+/// The one who starts has just said I'M READY, and started on the other's last one: messages arrive in order, so it
+/// had heard of nothing that its opponent changed afterwards.
 bool MultiplayerService::startDuel(Room& room) {
-    if (!room.sheets[kLeftPlayer] || !room.sheets[kRightPlayer]) return false;
+    if (!room.readySheets[kLeftPlayer] || !room.readySheets[kRightPlayer]) return false;
     const auto send = [&room](int player, const Report& report) { room.players[player]->send(report); };
-    if (_makeDuel && !room.duel) room.duel = _makeDuel({room.sheets, room.mapId, send});
+    if (_makeDuel && !room.duel) room.duel = _makeDuel({room.readySheets, room.mapId, send});
     return true;
 }
 

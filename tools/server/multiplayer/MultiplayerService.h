@@ -49,6 +49,8 @@ private:
         std::array<Player*, kPlayerCount> players;
         int mapId = 0;
         std::array<std::shared_ptr<Ficha>, kPlayerCount> sheets;
+        /// Each player's character as it was at that player's last I'M READY, the one its opponent starts with.
+        std::array<std::shared_ptr<Ficha>, kPlayerCount> readySheets;
         std::unique_ptr<HostedDuel> duel;
     };
 
