@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 #include <memory>
 #include <string>
 
@@ -29,6 +31,17 @@ public:
 private:
     std::shared_ptr<Device> _device;
     WindowOptions _options;
+};
+
+/// Where the design area shows in a window: the largest rectangle of its shape, in the middle of the drawable's whole
+/// pixels, and the same rectangle in the desktop's coordinates of the window, which on a dense display are not pixels.
+struct WindowLayout {
+    Rect inPixels; ///< From the drawable's top left.
+    Rect inWindow; ///< From the window's top left, where clicks and fingers are read.
+
+    /// From the sizes that the window and its drawable really have. Nothing shows while either has no area.
+    static WindowLayout of(Size design, Size window, Size drawable);
+    constexpr bool operator==(const WindowLayout&) const = default;
 };
 
 /// The two-letter code of the language that the player's locale asks for; "en" when it names none.

@@ -1,6 +1,7 @@
 #include "engine/audio/Speaker.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include "engine/base/Log.h"
@@ -11,6 +12,26 @@ namespace {
 
 // 23 ms: a tap is heard at once, and a busy machine still keeps up.
 constexpr Uint16 kBufferSamples = 1024;
+
+/// ALSA writes complaints of its own to the terminal when there is no sound card, eight lines before SDL can say
+/// that there is none. Ours says enough, so its lines go nowhere. SDL loads the same library, which stays loaded for
+/// the handler to hold.
+void sayNothing(const char*, int, const char*, int, const char*, ...) {}
+
+void quietenAlsa() {
+    static void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return;
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    using SetHandler = int (*)(Handler);
+    if (const auto setHandler = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+        setHandler(sayNothing);
+    }
+}
+
+bool startDriver() {
+    quietenAlsa();
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
 
 SDL_AudioDeviceID openDevice(Speaker::Source& source) {
     SDL_AudioSpec format{.freq = kSampleRate, .format = AUDIO_F32SYS, .channels = 2, .samples = kBufferSamples};
@@ -23,7 +44,7 @@ SDL_AudioDeviceID openDevice(Speaker::Source& source) {
 
 } // namespace
 
-Speaker::Speaker(Source source) : _source(std::move(source)), _driverStarted(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+Speaker::Speaker(Source source) : _source(std::move(source)), _driverStarted(startDriver()) {
     if (_driverStarted) _device = openDevice(_source);
     if (isOpen()) {
         SDL_PauseAudioDevice(_device, 0);

@@ -57,6 +57,17 @@ TEST_F(AudioTest, KeepsTheSameBooksWithAndWithoutADevice) {
     }
 }
 
+TEST_F(AudioTest, WithoutASoundCardOnlyTheGameSaysSo) {
+    // A sound library that knows no device at all, as on a machine without a card.
+    std::ofstream(saves.path() / "no-cards.conf") << "";
+    setenv("ALSA_CONFIG_PATH", (saves.path() / "no-cards.conf").c_str(), 1);
+    testing::internal::CaptureStderr();
+    { const Audio sound = withDriver("alsa"); }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("quillmoor: playing without sound: [^\n]*\n"));
+    unsetenv("ALSA_CONFIG_PATH");
+}
+
 TEST_F(AudioTest, UnheardMusicLastsAsLongAsItsFileNotCountingPauses) {
     audio().playMusic("second.wav", false);
     audio().advance(0.9f);

@@ -2,7 +2,15 @@
 
 #include "engine/base/StepClock.h"
 #include "engine/graphics/Device.h"
+#include "engine/scene/Layer.h"
 #include "tests/engine/PixelFixture.h"
+#include "tests/support/ChildProcess.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
+
+#include <filesystem>
+#include <optional>
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -22,6 +30,32 @@ TEST(StepClock, GivesSixtyStepsASecondOnAnyDisplayAndForgetsAStall) {
     }
 }
 
+TEST(WindowLayout, ShowsTheDesignWholeInTheMiddleOfWhatTheWindowReallyHas) {
+    const Size design{320, 480};
+    const struct {
+        Size window;
+        Size drawable;
+        Rect inPixels;
+        Rect inWindow;
+    } cases[] = {
+        {{640, 480}, {640, 480}, {160, 0, 320, 480}, {160, 0, 320, 480}},
+        {{600, 901}, {600, 901}, {0, 0, 600, 900}, {0, 0, 600, 900}},
+        {{1280, 1024}, {1280, 1024}, {298, 0, 683, 1024}, {298, 0, 683, 1024}},
+        {{1920, 1080}, {1920, 1080}, {600, 0, 720, 1080}, {600, 0, 720, 1080}},
+        {{320, 2000}, {320, 2000}, {0, 760, 320, 480}, {0, 760, 320, 480}},
+        // A dense display: twice the pixels of the desktop's coordinates.
+        {{600, 901}, {1200, 1802}, {0, 1, 1200, 1800}, {0, 0.5f, 600, 900}},
+        // Minimised, or not yet shown: nothing to draw into, and no click lands.
+        {{600, 901}, {0, 0}, {}, {}},
+        {{0, 0}, {600, 901}, {}, {}},
+    };
+    for (const auto& [window, drawable, inPixels, inWindow] : cases) {
+        const WindowLayout layout = WindowLayout::of(design, window, drawable);
+        EXPECT_EQ(layout.inPixels, inPixels) << window.width << " x " << window.height;
+        EXPECT_EQ(layout.inWindow, inWindow) << window.width << " x " << window.height;
+    }
+}
+
 /// Plays the desktop's part: once launched it feeds the window a list of events, and notes what the game hears.
 class Desktop : public PixelFixture, public Application {
 protected:
@@ -35,7 +69,7 @@ protected:
             events.push_back({.type = SDL_QUIT});
             for (SDL_Event& event : events) SDL_PushEvent(&event);
         });
-        EXPECT_TRUE(Window(device, {}).run(*this));
+        EXPECT_TRUE(engine::Window(device, {}).run(*this));
     }
 
     bool didFinishLaunching() override { return true; }
@@ -76,6 +110,128 @@ TEST_F(Desktop, TheWheelPinchesWithoutPressingAnything) {
     run({{.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 1, .mouseX = 260, .mouseY = 380}}});
 
     EXPECT_THAT(heard, testing::ElementsAre("moved 58 100", "moved 142 100"));
+}
+
+/// An X server in memory, 1280 x 1024, with no window manager. It outlives the engine, which holds the window.
+class XServer {
+protected:
+    XServer() {
+        const std::string program = findProgram("Xvfb");
+        if (program.empty()) return;
+        server.emplace(
+            std::vector<std::string>{program, "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        display = server->readLine();
+    }
+
+    static std::string findProgram(const std::string& name) {
+        const char* path = std::getenv("PATH");
+        const std::string folders = path ? path : "";
+        for (std::size_t start = 0; start <= folders.size();) {
+            const std::size_t end = std::min(folders.find(':', start), folders.size());
+            const auto candidate = std::filesystem::path(folders.substr(start, end - start)) / name;
+            if (access(candidate.c_str(), X_OK) == 0) return candidate;
+            start = end + 1;
+        }
+        return "";
+    }
+
+    std::optional<ChildProcess> server;
+    std::string display; ///< Its number.
+};
+
+/// A display of the test's own where asking for full screen changes nothing, as on a bare X server: the game must
+/// draw and read clicks for the window that it still has.
+class BareDisplay : public XServer, public PixelFixture, public Application {
+protected:
+    void SetUp() override {
+        if (!server) GTEST_SKIP() << "Xvfb is not installed; scripts/setup installs it";
+        ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+        if (const char* theirs = std::getenv("DISPLAY")) _theirs = theirs;
+        setenv("DISPLAY", (":" + display).c_str(), 1);
+    }
+    void TearDown() override { _theirs ? setenv("DISPLAY", _theirs->c_str(), 1) : unsetenv("DISPLAY"); }
+
+    /// Shows a red design area, and once the window is up, hands it the events with a pause after each: the time
+    /// a player takes between keys.
+    void run(bool fullscreen, std::vector<SDL_Event> events) {
+        std::string error;
+        const auto device = Device::openOnDisplay("", error);
+        ASSERT_TRUE(device) << error;
+        _window = device->getWindow();
+        stage->addChild(ColorLayer::create(kRed));
+        const Listener fingers = stage->listenToFingers({.began = [this](const Touch& touch) {
+            heard.push_back(fmt::format("touch {:.0f} {:.0f}", touch.location.x, touch.location.y));
+        }});
+        events.push_back({.type = SDL_QUIT});
+        for (std::size_t next = 0; next < events.size(); ++next) {
+            stage->after(0.25f * (next + 1), [this, event = events[next]]() mutable {
+                note();
+                SDL_PushEvent(&event);
+            });
+        }
+        EXPECT_TRUE(engine::Window(device, {.fullscreen = fullscreen}).run(*this));
+    }
+
+    bool didFinishLaunching() override { return true; }
+    void didEnterBackground() override {}
+    void willEnterForeground() override {}
+
+    static SDL_Event f11() { return {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_F11}}}; }
+    static SDL_Event click(int x, int y) {
+        return {
+            .button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = x, .y = y}};
+    }
+
+    /// The window's size on the screen, and whether the corners and the middle of the design area, as they should
+    /// show in a window of that size, are red there. Also what SDL takes the size to be.
+    void note() {
+        SDL_GetWindowSize(_window, &believed.x, &believed.y);
+        SDL_SysWMinfo system;
+        SDL_VERSION(&system.version);
+        ASSERT_TRUE(SDL_GetWindowWMInfo(_window, &system));
+        Display* display = system.info.x11.display;
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display, system.info.x11.window, &attributes);
+        const WindowLayout layout = WindowLayout::of({320, 480}, {float(attributes.width), float(attributes.height)},
+                                                     {float(attributes.width), float(attributes.height)});
+        const Rect shown = layout.inPixels;
+        XSync(display, False);
+        int red = 0;
+        for (const Vec2 spot :
+             {Vec2{shown.x + 2, shown.y + 2}, Vec2{shown.right() - 3, shown.y + 2}, Vec2{shown.x + 2, shown.top() - 3},
+              Vec2{shown.right() - 3, shown.top() - 3}, shown.centre()}) {
+            XImage* image =
+                XGetImage(display, system.info.x11.window, int(spot.x), int(spot.y), 1, 1, AllPlanes, ZPixmap);
+            if (!image) continue;
+            red += XGetPixel(image, 0, 0) == 0xff0000;
+            XDestroyImage(image);
+        }
+        heard.push_back(fmt::format("{}x{}, {} of 5 red", attributes.width, attributes.height, red));
+    }
+
+    std::vector<std::string> heard;
+    SDL_Point believed{};
+
+private:
+    SDL_Window* _window = nullptr;
+    std::optional<std::string> _theirs;
+};
+
+// The window first takes 600 x 901 on a display 1024 high, and the design area 600 x 900 of it.
+TEST_F(BareDisplay, FullScreenThatNeverCameLeavesTheWindowWholeAndTwoPressesGiveItBack) {
+    run(false, {f11(), click(300, 450), click(5, 5), f11(), click(300, 450)});
+    EXPECT_THAT(heard, testing::ElementsAre("600x901, 5 of 5 red", "600x901, 5 of 5 red", "touch 160 240",
+                                            "600x901, 5 of 5 red", "touch 3 477", "600x901, 5 of 5 red",
+                                            "600x901, 5 of 5 red", "touch 160 240", "600x901, 5 of 5 red"));
+    EXPECT_EQ(believed.x, 600);
+    EXPECT_EQ(believed.y, 901);
+}
+
+TEST_F(BareDisplay, StartingInFullScreenAndPressingF11TwiceDrawsForTheWindowThatShows) {
+    run(true, {click(300, 450), f11(), click(300, 450), f11(), click(300, 450)});
+    EXPECT_THAT(heard, testing::ElementsAre("600x901, 5 of 5 red", "touch 160 240", "600x901, 5 of 5 red",
+                                            "600x901, 5 of 5 red", "touch 160 240", "600x901, 5 of 5 red",
+                                            "600x901, 5 of 5 red", "touch 160 240", "600x901, 5 of 5 red"));
 }
 
 } // namespace
