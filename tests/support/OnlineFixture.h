@@ -4,6 +4,7 @@
 #include "Classes/online/Protocol.h"
 #include "engine/net/WebSocket.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/SlowNetwork.h"
 #include "tools/server/LocalServer.h"
 #include "tools/server/multiplayer/MultiplayerService.h"
 #include "tools/server/multiplayer/ServerDuel.h"
@@ -44,17 +45,19 @@ private:
     std::deque<protocol::Report> _unread;
 };
 
-/// The multiplayer service on a free port.
+/// The multiplayer service on a free port, behind a network that is as quick as loopback until a test slows it.
 class LocalMultiplayerService {
 protected:
     LocalMultiplayerService() { _server->serveInBackground(); }
 
     std::string socketUrl() const { return _server->socketUrl(MultiplayerService::kPath); }
+    SlowNetwork& network() { return _network; }
     void stopServer() { _server.reset(); }
 
 private:
     MultiplayerService _service{ServerDuel::create};
-    std::unique_ptr<LocalServer> _server = LocalServer::open({.sockets = {{MultiplayerService::kPath, &_service}}});
+    SlowNetwork _network{_service};
+    std::unique_ptr<LocalServer> _server = LocalServer::open({.sockets = {{MultiplayerService::kPath, &_network}}});
 };
 
 /// The real game as the sandbox's Ann, with a multiplayer service of its own.
