@@ -141,13 +141,24 @@ void GameVersusMultiplayer::myKeyBackClicked() {
 }
 
 void GameVersusMultiplayer::exit() {
+    if (_lostAfterFall && !_brokenOff) return showConnectionLost();
     announce(UserAction::Leave);
     DuelScene::exit();
 }
 
 // When it cannot go on
 
+// A fight that is decided needs no server to end. The winner is paid by the results card first, and hears of the
+// loss when leaving it.
 void GameVersusMultiplayer::connectionLost() {
+    if (isDecided() && !isDead()) {
+        _lostAfterFall = true;
+        return;
+    }
+    showConnectionLost();
+}
+
+void GameVersusMultiplayer::showConnectionLost() {
     breakOff(createConnectionLostDialog(Command::ConnectionLost, this), Depth::ConnectionLost);
 }
 

@@ -39,6 +39,7 @@ private:
     bool offersVersusTip() const override { return _setup.isAdventure(); }
 
     void connectionLost();
+    void showConnectionLost();
     void statusUpdate(int friendIndex);
     void opponentLeft();
     void breakOff(PopUpDialog* dialog, engine::Id depth);
@@ -49,4 +50,5 @@ private:
     engine::Handle _connectionNews;
     engine::Handle _friendNews;
     bool _brokenOff = false;
+    bool _lostAfterFall = false;
 };

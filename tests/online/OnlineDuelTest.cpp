@@ -164,6 +164,57 @@ TEST_F(OnlineDuelTest, ALostConnectionEndsInItsDialogEvenIfItWasLostInTheRoom) {
     expectOnlyWayOut("Connection has been lost, the game will be closed now.");
 }
 
+// The results card pays a few seconds after the fall, and a line that drops meanwhile must not take the win away.
+TEST_F(OnlineDuelTest, AFightThatIsDecidedPaysOnceWhateverTheConnectionDoes) {
+    const auto profile = CCSharedProfile::getSessionProfile();
+    const auto experience = [&profile] {
+        int total = 0;
+        for (int type = 1; type <= static_cast<int>(AvatarType::Ziroru); ++type) {
+            if (const auto sheet = profile->getAvatar(static_cast<AvatarType>(type))) total += sheet->getExperience();
+        }
+        return total;
+    };
+    // The blow that fells the rival is the winner's one hit.
+    const Earnings win = Earnings::of(DuelOutcome{.life = kLife, .hits = 1});
+    ASSERT_GT(win.experience, 0);
+
+    struct Case {
+        Mode mode;
+        bool wins;
+        bool drops;
+    };
+    for (const auto [mode, wins, drops] : {Case{Mode::Guest, true, false}, Case{Mode::Guest, true, true},
+                                           Case{Mode::Host, true, true}, Case{Mode::Host, false, true}}) {
+        SCOPED_TRACE(fmt::format("host {} wins {} drops {}", mode == Mode::Host, wins, drops));
+        if (!MultiplayerNetwork::isConnected()) {
+            ASSERT_NO_FATAL_FAILURE(logIn());
+        }
+        const int score = profile->getScore();
+        const int gained = experience();
+        fight(mode);
+        const int local = mode == Mode::Host ? kLeftPlayer : kRightPlayer;
+        fell(wins ? rivalOf(local) : local);
+        if (drops) hangUp();
+
+        // The player takes whichever way out comes first.
+        for (int second = 0; wins && second < 60 && !showsFrame("icono_go.png") && !shows("CONNECTION"); ++second) {
+            pass(1);
+        }
+        if (wins && showsFrame("icono_go.png")) {
+            pass(2);
+            ASSERT_TRUE(did(player.tapFrame("icono_go.png")));
+        }
+        if (drops) {
+            expectOnlyWayOut("Connection has been lost, the game will be closed now.");
+        } else {
+            pass(0.1f);
+            EXPECT_EQ(sights::node<DuelScene>(), nullptr);
+        }
+        EXPECT_EQ(experience() - gained, wins ? win.experience : 0);
+        EXPECT_EQ(profile->getScore() - score, wins ? win.score : 0) << "paid exactly once";
+    }
+}
+
 TEST_F(OnlineDuelTest, HostileFramesChangeNothing) {
     fight(Mode::Host);
     const std::string before = state();
