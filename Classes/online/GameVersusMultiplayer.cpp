@@ -124,7 +124,7 @@ void GameVersusMultiplayer::presentationEnded() {
 
 void GameVersusMultiplayer::engineCommand(int player, EngineEffect effect, int element, int extra) {
     switch (effect) {
-        case EngineEffect::StartPresentation: return startVersusAnimation();
+        case EngineEffect::StartPresentation: _awaitingStart = false; return startVersusAnimation();
         case EngineEffect::PlayerLeft: return opponentLeft();
         default: return DuelScene::engineCommand(player, effect, element, extra);
     }
@@ -136,8 +136,10 @@ void GameVersusMultiplayer::doAction(SpriteButton* button) {
     DuelScene::doAction(button);
 }
 
+// The other device may keep this one waiting for as long as it likes, so there is always a way out.
 void GameVersusMultiplayer::myKeyBackClicked() {
-    if (!_tutorial) DuelScene::myKeyBackClicked();
+    if (_tutorial) return;
+    isOnline() && _awaitingStart ? exit() : DuelScene::myKeyBackClicked();
 }
 
 void GameVersusMultiplayer::exit() {

@@ -50,5 +50,6 @@ private:
     engine::Handle _connectionNews;
     engine::Handle _friendNews;
     bool _brokenOff = false;
+    bool _awaitingStart = true; ///< Until the server has both devices, and starts the presentation.
     bool _lostAfterFall = false;
 };

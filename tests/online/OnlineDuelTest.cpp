@@ -80,6 +80,25 @@ TEST_F(OnlineDuelTest, NothingHappensUntilTheServerSaysSo) {
     EXPECT_EQ(duel->getPit().getBoxCount(), 0);
 }
 
+TEST_F(OnlineDuelTest, WhileItWaitsForTheOtherDeviceTheBackKeyLeaves) {
+    for (const Mode mode : {Mode::Guest, Mode::Host}) {
+        const int local = mode == Mode::Host ? kLeftPlayer : kRightPlayer;
+        arrive(mode);
+        pass(20);
+        heard();
+        player.back();
+        pass(0.1f);
+        EXPECT_THAT(heard(), ElementsAre(action(local, UserAction::Leave, local)));
+        EXPECT_EQ(sights::node<DuelScene>(), nullptr);
+    }
+
+    // Once both are there, it pauses as before.
+    fight(Mode::Guest);
+    player.back();
+    EXPECT_THAT(heard(), ElementsAre(action(kRightPlayer, UserAction::Pause, kRightPlayer)));
+    EXPECT_NE(sights::node<DuelScene>(), nullptr);
+}
+
 TEST_F(OnlineDuelTest, OnlyTheHostReportsWhatASpellDoes) {
     for (const Mode mode : {Mode::Host, Mode::Guest}) {
         fight(mode);
