@@ -126,6 +126,11 @@ void GameVersusMultiplayer::engineCommand(int player, EngineEffect effect, int e
     switch (effect) {
         case EngineEffect::StartPresentation: _awaitingStart = false; return startVersusAnimation();
         case EngineEffect::PlayerLeft: return opponentLeft();
+        // The server takes no report of the last fight from here on: some may still be on their way to it.
+        case EngineEffect::Restarted:
+            DuelScene::engineCommand(player, effect, element, extra);
+            if (isOnline()) announce(UserAction::Ready);
+            return;
         default: return DuelScene::engineCommand(player, effect, element, extra);
     }
 }

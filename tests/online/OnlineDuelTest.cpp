@@ -99,6 +99,19 @@ TEST_F(OnlineDuelTest, WhileItWaitsForTheOtherDeviceTheBackKeyLeaves) {
     EXPECT_NE(sights::node<DuelScene>(), nullptr);
 }
 
+// The server takes no report of the fight before it from a device that has not said so.
+TEST_F(OnlineDuelTest, EachDeviceSaysWhenItHasStartedANewFight) {
+    for (const Mode mode : {Mode::Host, Mode::Guest}) {
+        const int local = mode == Mode::Host ? kLeftPlayer : kRightPlayer;
+        fight(mode);
+        say(EngineCommand{kRightPlayer, Effect::Restarted, kRightPlayer});
+        EXPECT_THAT(heard(), ElementsAre(action(local, UserAction::Ready, local)));
+        EXPECT_EQ(duel->getPit().getBoxCount(), 0);
+        director().popScene();
+        pass(0.1f);
+    }
+}
+
 TEST_F(OnlineDuelTest, OnlyTheHostReportsWhatASpellDoes) {
     for (const Mode mode : {Mode::Host, Mode::Guest}) {
         fight(mode);
