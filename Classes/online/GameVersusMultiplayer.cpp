@@ -124,8 +124,13 @@ void GameVersusMultiplayer::presentationEnded() {
 
 void GameVersusMultiplayer::engineCommand(int player, EngineEffect effect, int element, int extra) {
     switch (effect) {
-        case EngineEffect::StartPresentation: return startVersusAnimation();
+        case EngineEffect::StartPresentation: _awaitingStart = false; return startVersusAnimation();
         case EngineEffect::PlayerLeft: return opponentLeft();
+        // The server takes no report of the last fight from here on: some may still be on their way to it.
+        case EngineEffect::Restarted:
+            DuelScene::engineCommand(player, effect, element, extra);
+            if (isOnline()) announce(UserAction::Ready);
+            return;
         default: return DuelScene::engineCommand(player, effect, element, extra);
     }
 }
@@ -136,18 +141,31 @@ void GameVersusMultiplayer::doAction(SpriteButton* button) {
     DuelScene::doAction(button);
 }
 
+// The other device may keep this one waiting for as long as it likes, so there is always a way out.
 void GameVersusMultiplayer::myKeyBackClicked() {
-    if (!_tutorial) DuelScene::myKeyBackClicked();
+    if (_tutorial) return;
+    isOnline() && _awaitingStart ? exit() : DuelScene::myKeyBackClicked();
 }
 
 void GameVersusMultiplayer::exit() {
+    if (_lostAfterFall && !_brokenOff) return showConnectionLost();
     announce(UserAction::Leave);
     DuelScene::exit();
 }
 
 // When it cannot go on
 
+// A fight that is decided needs no server to end. The winner is paid by the results card first, and hears of the
+// loss when leaving it.
 void GameVersusMultiplayer::connectionLost() {
+    if (isDecided() && !isDead()) {
+        _lostAfterFall = true;
+        return;
+    }
+    showConnectionLost();
+}
+
+void GameVersusMultiplayer::showConnectionLost() {
     breakOff(createConnectionLostDialog(Command::ConnectionLost, this), Depth::ConnectionLost);
 }
 

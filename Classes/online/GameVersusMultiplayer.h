@@ -39,6 +39,7 @@ private:
     bool offersVersusTip() const override { return _setup.isAdventure(); }
 
     void connectionLost();
+    void showConnectionLost();
     void statusUpdate(int friendIndex);
     void opponentLeft();
     void breakOff(PopUpDialog* dialog, engine::Id depth);
@@ -49,4 +50,6 @@ private:
     engine::Handle _connectionNews;
     engine::Handle _friendNews;
     bool _brokenOff = false;
+    bool _awaitingStart = true; ///< Until the server has both devices, and starts the presentation.
+    bool _lostAfterFall = false;
 };

@@ -24,7 +24,11 @@ protected:
         const auto profile = CCProfile::create("Ada");
         profile->setVersusTipOption(CCProfile::Status::Done);
         CCSharedProfile::setSessionProfile(profile);
+        logIn();
+    }
 
+    /// Also after a hang-up. Bea and Cy are then listed twice, and the first of each is the one that news names.
+    void logIn() {
         client().connect("token");
         pumpUntil([this] { return !sent.empty(); });
         say(protocol::Welcome{"Ada", "", {{contactOf("Bea"), "Bea"}, {contactOf("Cy"), "Cy"}}});

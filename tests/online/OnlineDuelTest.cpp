@@ -80,6 +80,38 @@ TEST_F(OnlineDuelTest, NothingHappensUntilTheServerSaysSo) {
     EXPECT_EQ(duel->getPit().getBoxCount(), 0);
 }
 
+TEST_F(OnlineDuelTest, WhileItWaitsForTheOtherDeviceTheBackKeyLeaves) {
+    for (const Mode mode : {Mode::Guest, Mode::Host}) {
+        const int local = mode == Mode::Host ? kLeftPlayer : kRightPlayer;
+        arrive(mode);
+        pass(20);
+        heard();
+        player.back();
+        pass(0.1f);
+        EXPECT_THAT(heard(), ElementsAre(action(local, UserAction::Leave, local)));
+        EXPECT_EQ(sights::node<DuelScene>(), nullptr);
+    }
+
+    // Once both are there, it pauses as before.
+    fight(Mode::Guest);
+    player.back();
+    EXPECT_THAT(heard(), ElementsAre(action(kRightPlayer, UserAction::Pause, kRightPlayer)));
+    EXPECT_NE(sights::node<DuelScene>(), nullptr);
+}
+
+// The server takes no report of the fight before it from a device that has not said so.
+TEST_F(OnlineDuelTest, EachDeviceSaysWhenItHasStartedANewFight) {
+    for (const Mode mode : {Mode::Host, Mode::Guest}) {
+        const int local = mode == Mode::Host ? kLeftPlayer : kRightPlayer;
+        fight(mode);
+        say(EngineCommand{kRightPlayer, Effect::Restarted, kRightPlayer});
+        EXPECT_THAT(heard(), ElementsAre(action(local, UserAction::Ready, local)));
+        EXPECT_EQ(duel->getPit().getBoxCount(), 0);
+        director().popScene();
+        pass(0.1f);
+    }
+}
+
 TEST_F(OnlineDuelTest, OnlyTheHostReportsWhatASpellDoes) {
     for (const Mode mode : {Mode::Host, Mode::Guest}) {
         fight(mode);
@@ -162,6 +194,57 @@ TEST_F(OnlineDuelTest, ALostConnectionEndsInItsDialogEvenIfItWasLostInTheRoom) {
     expectOnlyWayOut("Connection has been lost, the game will be closed now.");
     arrive(Mode::Guest);
     expectOnlyWayOut("Connection has been lost, the game will be closed now.");
+}
+
+// The results card pays a few seconds after the fall, and a line that drops meanwhile must not take the win away.
+TEST_F(OnlineDuelTest, AFightThatIsDecidedPaysOnceWhateverTheConnectionDoes) {
+    const auto profile = CCSharedProfile::getSessionProfile();
+    const auto experience = [&profile] {
+        int total = 0;
+        for (int type = 1; type <= static_cast<int>(AvatarType::Ziroru); ++type) {
+            if (const auto sheet = profile->getAvatar(static_cast<AvatarType>(type))) total += sheet->getExperience();
+        }
+        return total;
+    };
+    // The blow that fells the rival is the winner's one hit.
+    const Earnings win = Earnings::of(DuelOutcome{.life = kLife, .hits = 1});
+    ASSERT_GT(win.experience, 0);
+
+    struct Case {
+        Mode mode;
+        bool wins;
+        bool drops;
+    };
+    for (const auto [mode, wins, drops] : {Case{Mode::Guest, true, false}, Case{Mode::Guest, true, true},
+                                           Case{Mode::Host, true, true}, Case{Mode::Host, false, true}}) {
+        SCOPED_TRACE(fmt::format("host {} wins {} drops {}", mode == Mode::Host, wins, drops));
+        if (!MultiplayerNetwork::isConnected()) {
+            ASSERT_NO_FATAL_FAILURE(logIn());
+        }
+        const int score = profile->getScore();
+        const int gained = experience();
+        fight(mode);
+        const int local = mode == Mode::Host ? kLeftPlayer : kRightPlayer;
+        fell(wins ? rivalOf(local) : local);
+        if (drops) hangUp();
+
+        // The player takes whichever way out comes first.
+        for (int second = 0; wins && second < 60 && !showsFrame("icono_go.png") && !shows("CONNECTION"); ++second) {
+            pass(1);
+        }
+        if (wins && showsFrame("icono_go.png")) {
+            pass(2);
+            ASSERT_TRUE(did(player.tapFrame("icono_go.png")));
+        }
+        if (drops) {
+            expectOnlyWayOut("Connection has been lost, the game will be closed now.");
+        } else {
+            pass(0.1f);
+            EXPECT_EQ(sights::node<DuelScene>(), nullptr);
+        }
+        EXPECT_EQ(experience() - gained, wins ? win.experience : 0);
+        EXPECT_EQ(profile->getScore() - score, wins ? win.score : 0) << "paid exactly once";
+    }
 }
 
 TEST_F(OnlineDuelTest, HostileFramesChangeNothing) {

@@ -138,6 +138,7 @@ TEST_F(ServerDuelTest, CountsPotionsAndRestartsInDecidingWhoFalls) {
     startFight();
     hurt(kHost, kLife - 1);
     act(kGuest, UserAction::Restart);
+    act(kHost, UserAction::Ready);
     hurt(kHost, 10);
     hurt(kGuest, 10);
     act(kGuest, UserAction::UseItem, static_cast<int>(ItemData::Items::MediumHealthPotion));
@@ -151,6 +152,33 @@ TEST_F(ServerDuelTest, CountsPotionsAndRestartsInDecidingWhoFalls) {
     EXPECT_TRUE(duel->isOver());
     act(kGuest, UserAction::Restart);
     EXPECT_THAT(told(), IsEmpty());
+}
+
+// The host hears of a restart late, and meanwhile still reports the blows of the fight before it.
+TEST_F(ServerDuelTest, TakesNoReportOfTheLastFightAfterARestart) {
+    startFight();
+    act(kGuest, UserAction::Pause);
+    act(kGuest, UserAction::Restart);
+    hurt(kGuest, 3);
+    duel->act(kHost, {kGuest, UserAction::ChangeShield, 1, 0});
+    duel->act(kHost, {kGuest, UserAction::SufferCritic, static_cast<int>(MagicAttack::SpellType::Ice), 0});
+    act(kGuest, UserAction::Ready);
+    hurt(kGuest, 3);
+    EXPECT_THAT(told(), ElementsAre(Effect::Paused, Effect::Resumed, Effect::Restarted));
+
+    act(kHost, UserAction::Ready);
+    hurt(kGuest, 3);
+    EXPECT_THAT(devices[kGuest].commands, ElementsAre(EngineCommand{kGuest, Effect::LifeChanged, -3, 1}));
+    EXPECT_THAT(told(), ElementsAre(Effect::LifeChanged)) << "and no second presentation";
+
+    // The next restart is another, and the one after a fall none.
+    act(kHost, UserAction::Restart);
+    hurt(kGuest, kLife);
+    act(kHost, UserAction::Ready);
+    act(kGuest, UserAction::Ready);
+    hurt(kGuest, kLife);
+    EXPECT_THAT(told(),
+                ElementsAre(Effect::Restarted, Effect::LifeChanged, Effect::Loser, Effect::Winner, Effect::FightOver));
 }
 
 TEST_F(ServerDuelTest, StaysPausedUntilNeitherPlayerIs) {

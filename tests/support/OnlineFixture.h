@@ -30,6 +30,11 @@ public:
         }
         return std::nullopt;
     }
+    std::vector<protocol::Report> takeAll() {
+        std::vector<protocol::Report> all(_unread.begin(), _unread.end());
+        _unread.clear();
+        return all;
+    }
 
 private:
     void onOpen(engine::WebSocket&) override { send(protocol::Login{"sandbox:" + _name}); }

@@ -23,6 +23,8 @@ ServerDuel::ServerDuel(DuelSeating seating, unsigned seed)
 void ServerDuel::act(int sender, const PlayerAction& action) {
     const int speaker = isFightersReport(action.action) ? kLeftPlayer : action.player;
     if (_over || sender != speaker) return;
+    // Spells of the fight before a restart may still land on the host, and what they did must not carry over.
+    if (isFightersReport(action.action) && _behind[sender]) return;
     carryOut(action);
     flush();
 }
@@ -30,7 +32,7 @@ void ServerDuel::act(int sender, const PlayerAction& action) {
 void ServerDuel::carryOut(const PlayerAction& action) {
     const int player = action.player;
     switch (action.action) {
-        case UserAction::Ready: return arrive(player);
+        case UserAction::Ready: return _behind[player] ? void(_behind.reset(player)) : arrive(player);
         case UserAction::PresentationEnded: _presented[player] = _arrived.all(); return;
         case UserAction::Pause: return setPausing(player, true);
         case UserAction::Resume: return setPausing(player, false);
@@ -61,10 +63,12 @@ void ServerDuel::setPausing(int player, bool pausing) {
 }
 
 // It is asked from the pause window, which closes. A restart sets the pits running, whoever else is still pausing.
+// Each device says when it has started the new fight, and is behind until then.
 void ServerDuel::restart(int player) {
     setPausing(player, false);
     if (!isFighting()) return;
     _rules.userAction(player, UserAction::Restart, player, kNoArgument);
+    _behind.set();
     if (_pausing.any()) tellBoth(rivalOf(player), Effect::Paused, rivalOf(player));
 }
 

@@ -9,7 +9,9 @@
 #include <random>
 
 /// A duel refereed by the server, under the game's own rules. It keeps two devices in step: the presentation waits
-/// for both to be there, the boxes for both to have seen it, and a pause lasts until neither wants it.
+/// for both to be there, the boxes for both to have seen it, and a pause lasts until neither wants it. After a
+/// restart a device says that it is ready again, and what the host reports of its fighters before that is the last
+/// fight's, still on its way.
 class ServerDuel final : public HostedDuel {
 public:
     static std::unique_ptr<HostedDuel> create(DuelSeating seating);
@@ -64,5 +66,6 @@ private:
     Players _arrived;
     Players _presented;
     Players _pausing;
+    Players _behind; ///< Told of a restart, and still to say that the new fight has begun there.
     bool _over = false;
 };
