@@ -33,18 +33,6 @@ protected:
         ASSERT_TRUE(run("until \"Bob wants to play\"\ntap \"OK\"\nuntil \"Bob have just entered...\""));
     }
 
-    void chooseHero() {
-        ASSERT_TRUE(run(R"(
-            tap "SELECT"
-            until "SELECT CHARACTER"
-            tap frame selector_reradu.png
-            wait 0.3
-            tap frame icono_go.png
-            until "I'M READY"
-            wait 0.5
-        )"));
-    }
-
     void bobChooses() { bob->send(CharacterChoice{ann, starter(Ficha::AvatarType::Muddy)}); }
     void bobSays(RoomCode code) { bob->send(RoomNews{ann.sessionId, code}); }
     RoomCode bobHears() { return await<RoomNews>(*bob).code; }
@@ -119,7 +107,7 @@ TEST_F(LobbyTest, TheSecondToBeReadyStartsTheDuelWithTheCharacterAsItIsNow) {
     EXPECT_EQ(await<RoomOpening>(*bob).playerId, kRightPlayer);
     ASSERT_TRUE(reaches<MultiplayerRoom>());
 
-    ASSERT_NO_FATAL_FAILURE(chooseHero());
+    ASSERT_TRUE(chooseHero());
     EXPECT_EQ(bobHears(), RoomCode::Selecting);
     EXPECT_EQ(await<CharacterChoice>(*bob).sheet->getType(), Ficha::AvatarType::Reradu);
     EXPECT_EQ(bobHears(), RoomCode::CharacterChosen);
@@ -162,7 +150,7 @@ TEST_F(LobbyTest, TheOpponentsStartTakesOverWhateverCoversTheRoom) {
         bobChooses();
         ASSERT_TRUE(did(player.untilText("MUDDY")));
         notifications().post(notification::kOpponentInforms, RoomCode::DuelStarts);
-        ASSERT_NO_FATAL_FAILURE(chooseHero());
+        ASSERT_TRUE(chooseHero());
         notifications().post(notification::kOpponentInforms, RoomCode::DuelStarts);
         player.wait(0.1f);
         ASSERT_TRUE(sights::node<MultiplayerRoom>()) << "nobody starts before Ann has said she is ready";
@@ -210,7 +198,7 @@ TEST_F(LobbyTest, AGuestWhoChoosesAgainTooLateFightsWithTheCharacterThatTheHostH
     ASSERT_NO_FATAL_FAILURE(enterRoomAsGuest());
     bobChooses();
     ASSERT_TRUE(did(player.untilText("MUDDY")));
-    ASSERT_NO_FATAL_FAILURE(chooseHero());
+    ASSERT_TRUE(chooseHero());
     CCSharedProfile::getSessionProfile()->addAvatar(starter(Ficha::AvatarType::Sental));
     const int annsLink = 0;
     const auto withdrawal = network().hold([&](const SlowNetwork::Message& message) {
@@ -248,7 +236,7 @@ TEST_F(LobbyTest, AHostWhoHasGoneToTheShopJoinsTheDuelThatTheGuestStarted) {
     const int roomDepth = director().getSceneCount();
     bobChooses();
     ASSERT_TRUE(did(player.untilText("MUDDY")));
-    ASSERT_NO_FATAL_FAILURE(chooseHero());
+    ASSERT_TRUE(chooseHero());
 
     const int annsLink = 0;
     const auto late = network().hold([&](const SlowNetwork::Message& message) {
@@ -273,7 +261,7 @@ TEST_F(LobbyTest, AHostWhoHasGoneToTheShopJoinsTheDuelThatTheGuestStarted) {
 
 TEST_F(LobbyTest, OwnBadgesOpenTheSheetUntilThePlayerIsReady) {
     ASSERT_NO_FATAL_FAILURE(enterRoomAsGuest());
-    ASSERT_NO_FATAL_FAILURE(chooseHero());
+    ASSERT_TRUE(chooseHero());
     ASSERT_TRUE(did(player.tapFrame("background_profile_list.png")));
     ASSERT_TRUE(sights::node<VersusProfile>());
 
@@ -314,7 +302,7 @@ TEST_F(LobbyTest, AServerThatDiesOrRefusesSendsThePlayerBackToTheLogin) {
 
 TEST_F(LobbyTest, ARoomWhoseServerDiesClosesAlsoBehindTheShop) {
     ASSERT_NO_FATAL_FAILURE(enterRoomAsGuest());
-    ASSERT_NO_FATAL_FAILURE(chooseHero());
+    ASSERT_TRUE(chooseHero());
     ASSERT_TRUE(did(player.tapText("GO TO SHOP")));
     ASSERT_TRUE(reaches<ShopLayer>());
     stopServer();

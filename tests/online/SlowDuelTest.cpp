@@ -26,16 +26,8 @@ protected:
         ASSERT_TRUE(run("until \"Bob\"\ntap \"Bob\"\ntap \"OK\""));
         bob->send(InvitationAnswer{await<Invitation>(*bob).contact, true});
         ASSERT_EQ(await<RoomOpening>(*bob).playerId, kRightPlayer);
-        ASSERT_TRUE(run(R"(
-            until "MULTIPLAYER GAME"
-            tap "SELECT"
-            until "SELECT CHARACTER"
-            tap frame selector_reradu.png
-            wait 0.3
-            tap frame icono_go.png
-            until "I'M READY"
-            wait 0.5
-        )"));
+        ASSERT_TRUE(did(player.untilText("MULTIPLAYER GAME")));
+        ASSERT_TRUE(chooseHero());
         bob->send(CharacterChoice{ann, starter(Ficha::AvatarType::Muddy)});
         bob->send(RoomNews{ann.sessionId, RoomCode::Ready});
         ASSERT_TRUE(run("until \"Bob is ready\"\ntap \"I'M READY\""));

@@ -81,6 +81,19 @@ protected:
         )");
     }
 
+    /// In the room, from SELECT to a chosen RERADU with its buttons ready to be pressed.
+    testing::AssertionResult chooseHero() {
+        return run(R"(
+            tap "SELECT"
+            until "SELECT CHARACTER"
+            tap frame selector_reradu.png
+            wait 0.3
+            tap frame icono_go.png
+            until "I'M READY"
+            wait 0.5
+        )");
+    }
+
     /// Runs the game until the other player has received a report of this kind.
     template <class Kind>
     Kind await(BarePlayer& other) {
