@@ -68,6 +68,22 @@ TEST_F(AudioTest, UnheardMusicLastsAsLongAsItsFileNotCountingPauses) {
     EXPECT_FALSE(audio().isMusicPlaying());
 }
 
+// The file is opened away from the game's thread; whatever is asked in the meantime is answered for the piece.
+TEST_F(AudioTest, MusicJustAskedForIsAnsweredForAtOnce) {
+    audio().playMusic("second.wav", false);
+    audio().pauseMusic();
+    EXPECT_FALSE(audio().isMusicPlaying());
+    audio().advance(5);
+    audio().resumeMusic();
+    EXPECT_TRUE(audio().isMusicPlaying());
+    audio().advance(1.1f);
+    EXPECT_FALSE(audio().isMusicPlaying());
+
+    audio().playMusic("damaged-music.mp3", true);
+    audio().stopMusic();
+    EXPECT_THAT(files().getBrokenResources(), ElementsAre("damaged-music.mp3"));
+}
+
 TEST_F(AudioTest, BrokenFilesAreReportedAndHarmless) {
     Audio sound = withDriver("dummy");
     for (const char* effect : {"damaged-effect.aac", "missing-effect.aac"}) EXPECT_NE(sound.playEffect(effect), 0);
