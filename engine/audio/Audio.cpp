@@ -59,9 +59,10 @@ struct Audio::State {
         files().reportBroken(musicFile);
     }
 
-    /// Opening a piece reads and parses its file's header, which is more than a step can spare, so that is done on
-    /// another thread. The next call that has to do with music, or the next step, hands the piece to the mixer, so
-    /// everything that the game asks of the music is answered as if it had been there from the start.
+    /// Opening a piece reads and parses its file's header, which is more than a step can spare, so a game that runs in
+    /// a window does that on another thread; a simulation, which has no frames to keep, does it when it is needed.
+    /// The next call that has to do with music, or the next step, hands the piece to the mixer, so everything that the
+    /// game asks of the music is answered as if it had been there from the start.
     void settleMusic() {
         if (!opening.valid()) return;
         music = opening.get();
@@ -73,6 +74,7 @@ struct Audio::State {
     std::string musicFile;
     std::shared_ptr<Decoder> music;
     std::future<std::shared_ptr<Decoder>> opening;
+    std::launch openingPolicy = std::launch::deferred;
     bool loopMusic = false;
     /// The volume when the piece was asked for, which it rises or falls from, as it would had it started at once.
     float startingGain = 0;
@@ -83,6 +85,7 @@ struct Audio::State {
 
 Audio::Audio(bool simulation) : _state(std::make_unique<State>()) {
     if (simulation) return;
+    _state->openingPolicy = std::launch::async;
     _state->speaker.emplace([state = _state.get()](std::span<Sample> out) { state->lockMixer()->mix(out); });
 }
 
@@ -149,7 +152,7 @@ void Audio::playMusic(std::string_view file, bool loop) {
     _state->musicFile = file;
     _state->loopMusic = loop;
     _state->startingGain = _state->lockMixer()->getMusicVolume();
-    _state->opening = std::async(std::launch::async, [path = *path] { return std::make_shared<Decoder>(path); });
+    _state->opening = std::async(_state->openingPolicy, [path = *path] { return std::make_shared<Decoder>(path); });
 }
 
 void Audio::stopMusic() {

@@ -68,19 +68,20 @@ TEST_F(AudioTest, UnheardMusicLastsAsLongAsItsFileNotCountingPauses) {
     EXPECT_FALSE(audio().isMusicPlaying());
 }
 
-// The file is opened away from the game's thread; whatever is asked in the meantime is answered for the piece.
+// Out of a simulation the file is opened away from the game's thread; whatever is asked meanwhile is answered for it.
 TEST_F(AudioTest, MusicJustAskedForIsAnsweredForAtOnce) {
-    audio().playMusic("second.wav", false);
-    audio().pauseMusic();
-    EXPECT_FALSE(audio().isMusicPlaying());
-    audio().advance(5);
-    audio().resumeMusic();
-    EXPECT_TRUE(audio().isMusicPlaying());
-    audio().advance(1.1f);
-    EXPECT_FALSE(audio().isMusicPlaying());
+    Audio sound = withDriver("no-such-driver");
+    sound.playMusic("second.wav", false);
+    sound.pauseMusic();
+    EXPECT_FALSE(sound.isMusicPlaying());
+    sound.advance(5);
+    sound.resumeMusic();
+    EXPECT_TRUE(sound.isMusicPlaying());
+    sound.advance(1.1f);
+    EXPECT_FALSE(sound.isMusicPlaying());
 
-    audio().playMusic("damaged-music.mp3", true);
-    audio().stopMusic();
+    sound.playMusic("damaged-music.mp3", true);
+    sound.stopMusic();
     EXPECT_THAT(files().getBrokenResources(), ElementsAre("damaged-music.mp3"));
 }
 
