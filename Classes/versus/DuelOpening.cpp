@@ -6,6 +6,7 @@
 #include "engine/graphics/Pictures.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/text/BitmapLabel.h"
+#include "engine/text/Fonts.h"
 
 using namespace engine;
 
@@ -22,6 +23,13 @@ constexpr std::string_view kBlueBanner = "pantalla_duelo_azul.png";
 constexpr std::string_view kRedBanner = "pantalla_duelo_rojo.png";
 constexpr Rect kBannerInsets{1, 70, 2, 6};
 
+constexpr std::string_view kNameFont = "presentacion_versus.fnt";
+constexpr std::string_view kStartledHero = "Reradu_fight_aventura.png";
+constexpr std::string_view kExclamation = "Reradu_fight_aventura_admiracion.png";
+constexpr std::string_view kVersusSign = "vs_duelo.png";
+constexpr std::string_view kReadySign = "duelo_ready.png";
+constexpr std::string_view kGoSign = "duelo_go.png";
+
 constexpr float kHeroSeconds = 6.8f;
 
 Action sweepTo(Vec2 place) {
@@ -32,15 +40,37 @@ std::string nameOf(const Ficha& sheet) {
     return Ficha::avatarNameString(sheet.getType(), sheet.isShadow());
 }
 
+std::string portraitOf(const Ficha& sheet) {
+    return Ficha::avatarDuelPresentationNameSpriteFile(sheet.getType(), sheet.isShadow());
+}
+
 Action springInAndOut(float wait, Vec2 rest, float stay, Vec2 away) {
     return sequence(delay(wait), backOut(moveTo(1, rest)), delay(stay), backIn(moveTo(1, away)));
 }
 
+/// The pictures that the presentation of this duel shows.
+std::vector<Frame> picturesFor(const DuelSetup& setup) {
+    std::vector<std::string> names{std::string(kRedBanner), std::string(kVersusSign), std::string(kReadySign),
+                                   std::string(kGoSign), portraitOf(*setup.enemy)};
+    if (setup.isAdventure()) {
+        names.insert(names.end(), {std::string(kStartledHero), std::string(kExclamation)});
+    } else {
+        names.insert(names.end(), {std::string(kBlueBanner), portraitOf(*setup.player)});
+    }
+    std::vector<Frame> pictures;
+    for (const std::string& name : names) {
+        if (Frame frame = name.empty() ? nullptr : engine::pictures().getFrame(name)) pictures.push_back(frame);
+    }
+    return pictures;
+}
+
 } // namespace
 
-DuelOpening::DuelOpening()
+DuelOpening::DuelOpening(const DuelSetup& setup)
     : ColorLayer(kBlack, kVeilOpacity),
       _sheets(pictures().loadSheets({"versus_selector_v2.plist", "portraits.plist"})),
+      _pictures(picturesFor(setup)),
+      _nameFont(fonts().getBitmapFont(kNameFont)),
       _banner{screenWidth() * 7 / 6, Sprite::create(kBlueBanner)->getHeight()} {}
 
 Rect DuelOpening::getBlueBanner() const {
@@ -81,14 +111,13 @@ float DuelOpening::presentationAnimation(const DuelSetup& setup) {
 }
 
 void DuelOpening::presentStartledHero() {
-    auto* hero = addChild(Sprite::create("Reradu_fight_aventura.png"), Z::Hero);
+    auto* hero = addChild(Sprite::create(kStartledHero), Z::Hero);
     const Vec2 offstage{-hero->getWidth(), 0};
     hero->place(anchor::kBottomLeft, offstage);
     hero->run(springInAndOut(0.4f, offstage / 10, 4.4f, offstage));
 
     const Vec2 overHead{hero->getWidth() - 60, hero->getHeight() - 30};
-    auto* exclamation =
-        hero->addChild(Sprite::create("Reradu_fight_aventura_admiracion.png", overHead), Z::Exclamation);
+    auto* exclamation = hero->addChild(Sprite::create(kExclamation, overHead), Z::Exclamation);
     exclamation->setVisible(false);
     exclamation->run(sequence(delay(1.1f), show(), delay(1.3f), hide()));
 }
@@ -128,7 +157,7 @@ void DuelOpening::presentEnemy(const Ficha& enemy, const std::string& text, floa
 }
 
 void DuelOpening::showVersusSign(Vec2 anchor, Vec2 position, float wait) {
-    auto* sign = addChild(Sprite::create("vs_duelo.png"), Z::Sign);
+    auto* sign = addChild(Sprite::create(kVersusSign), Z::Sign);
     sign->place(anchor, position);
     sign->setScale(0);
     sign->run(sequence(delay(wait), scaleTo(0.1f, 1), delay(2), fadeOut(0.4f)));
@@ -136,9 +165,9 @@ void DuelOpening::showVersusSign(Vec2 anchor, Vec2 position, float wait) {
 
 /// Answers when GO will have gone.
 float DuelOpening::countDown(float wait) {
-    auto* sign = addChild(Sprite::create("duelo_ready.png", screenCentre() + Vec2{0, 40}), Z::Sign);
+    auto* sign = addChild(Sprite::create(kReadySign, screenCentre() + Vec2{0, 40}), Z::Sign);
     const Action beat = sequence(scaleTo(0.2f, 1), delay(0.6f), scaleTo(0.2f, 0));
-    const Action count = sequence(delay(wait), beat, call([sign] { sign->setFrame("duelo_go.png"); }), beat);
+    const Action count = sequence(delay(wait), beat, call([sign] { sign->setFrame(kGoSign); }), beat);
     sign->setScale(0);
     sign->run(count);
     return count.getDuration();
@@ -153,7 +182,7 @@ Node* DuelOpening::addBanner(std::string_view picture) {
 }
 
 Node* DuelOpening::addName(const std::string& name, Color color) {
-    auto* label = addChild(BitmapLabel::create(name, "presentacion_versus.fnt"), Z::Name);
+    auto* label = addChild(BitmapLabel::create(name, kNameFont), Z::Name);
     label->setScaleY((_banner.height + 15) / label->getHeight());
     label->setColor(color);
     label->setOpacity(kNameOpacity);
@@ -161,8 +190,7 @@ Node* DuelOpening::addName(const std::string& name, Color color) {
 }
 
 Node* DuelOpening::addPortrait(const Ficha& sheet, bool mirrored) {
-    const std::string picture = Ficha::avatarDuelPresentationNameSpriteFile(sheet.getType(), sheet.isShadow());
-    auto* portrait = addChild(Sprite::create(picture), Z::Portrait);
+    auto* portrait = addChild(Sprite::create(portraitOf(sheet)), Z::Portrait);
     portrait->setFlippedX(mirrored);
     return portrait;
 }

@@ -2,13 +2,22 @@
 
 #include "Classes/versus/DuelSetup.h"
 #include "engine/base/Handle.h"
+#include "engine/graphics/SpriteFrame.h"
 #include "engine/scene/Layer.h"
+
+#include <vector>
+
+namespace engine {
+class BitmapFont;
+}
 
 /// The dark veil over a duel that has yet to start, on which the fighters are presented and READY and GO are called.
 class DuelOpening final : public engine::ColorLayer {
 public:
-    static DuelOpening* create() { return engine::make<DuelOpening>(); }
-    DuelOpening();
+    /// Everything that the presentation of this duel shows is fetched here, when the scene is made, so that the
+    /// presentation's first frame only has to place it.
+    static DuelOpening* create(const DuelSetup& setup) { return engine::make<DuelOpening>(setup); }
+    explicit DuelOpening(const DuelSetup& setup);
 
     /// Plays the presentation that suits the duel, removes itself and calls back.
     void play(const DuelSetup& setup, std::function<void()> whenOver);
@@ -39,6 +48,9 @@ private:
     Node* addPortrait(const Ficha& sheet, bool mirrored);
 
     engine::Handle _sheets;
+    /// Held from the start, so that their files are decoded on other threads long before they show.
+    std::vector<engine::Frame> _pictures;
+    std::shared_ptr<const engine::BitmapFont> _nameFont;
     const engine::Size _banner;
     bool _started = false;
 };

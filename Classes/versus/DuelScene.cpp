@@ -97,7 +97,7 @@ void DuelScene::prepareFight() {
         _roleLabel = BitmapLabel::create(_setup.mode == DuelSetup::Mode::Host ? "HOST" : "GUEST", "combo_simple.fnt");
         addChild(_roleLabel, DuelDepth::RoleLabel)->place(anchor::kLeft, {0, screenHeight() - 15});
     }
-    _opening = addChild(DuelOpening::create(), DuelDepth::Opening);
+    _opening = addChild(DuelOpening::create(_setup), DuelDepth::Opening);
 }
 
 void DuelScene::refereeLocally() {

@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -58,9 +59,25 @@ struct Audio::State {
         files().reportBroken(musicFile);
     }
 
+    /// Opening a piece reads and parses its file's header, which is more than a step can spare, so a game that runs in
+    /// a window does that on another thread; a simulation, which has no frames to keep, does it when it is needed.
+    /// The next call that has to do with music, or the next step, hands the piece to the mixer, so everything that the
+    /// game asks of the music is answered as if it had been there from the start.
+    void settleMusic() {
+        if (!opening.valid()) return;
+        music = opening.get();
+        lockMixer()->playMusic(music, loopMusic, startingGain);
+        reportDamagedMusic();
+    }
+
     std::map<std::string, std::shared_ptr<const Clip>, std::less<>> effects;
     std::string musicFile;
     std::shared_ptr<Decoder> music;
+    std::future<std::shared_ptr<Decoder>> opening;
+    std::launch openingPolicy = std::launch::deferred;
+    bool loopMusic = false;
+    /// The volume when the piece was asked for, which it rises or falls from, as it would had it started at once.
+    float startingGain = 0;
     std::mutex mutex;
     Mixer mixer;
     std::optional<Speaker> speaker; // Last, so that its thread ends before anything it uses.
@@ -68,12 +85,14 @@ struct Audio::State {
 
 Audio::Audio(bool simulation) : _state(std::make_unique<State>()) {
     if (simulation) return;
+    _state->openingPolicy = std::launch::async;
     _state->speaker.emplace([state = _state.get()](std::span<Sample> out) { state->lockMixer()->mix(out); });
 }
 
 Audio::~Audio() = default;
 
 void Audio::advance(float seconds) {
+    _state->settleMusic();
     if (!_state->isHeard()) _state->lockMixer()->skip(seconds);
     _state->reportDamagedMusic();
 }
@@ -131,25 +150,29 @@ void Audio::playMusic(std::string_view file, bool loop) {
     const auto path = findOrReport(file);
     if (!path) return;
     _state->musicFile = file;
-    _state->music = std::make_shared<Decoder>(*path);
-    _state->lockMixer()->playMusic(_state->music, loop);
-    _state->reportDamagedMusic();
+    _state->loopMusic = loop;
+    _state->startingGain = _state->lockMixer()->getMusicVolume();
+    _state->opening = std::async(_state->openingPolicy, [path = *path] { return std::make_shared<Decoder>(path); });
 }
 
 void Audio::stopMusic() {
+    _state->settleMusic();
     _state->lockMixer()->stopMusic();
     _state->music.reset();
 }
 
 void Audio::pauseMusic() {
+    _state->settleMusic();
     _state->lockMixer()->setMusicPaused(true);
 }
 
 void Audio::resumeMusic() {
+    _state->settleMusic();
     _state->lockMixer()->setMusicPaused(false);
 }
 
 bool Audio::isMusicPlaying() const {
+    _state->settleMusic();
     return _state->lockMixer()->isMusicPlaying();
 }
 

@@ -29,7 +29,9 @@ template <typename T>
 using Owned = std::unique_ptr<T, Release>;
 
 AVFormatContext* openContainer(const std::filesystem::path& path) {
-    av_log_set_level(AV_LOG_QUIET);
+    // Files are opened on more than one thread, and the library's level is one for all of them.
+    static const bool quiet = (av_log_set_level(AV_LOG_QUIET), true);
+    (void)quiet;
     AVDictionary* options = nullptr;
     av_dict_set(&options, "format_whitelist", kContainers, 0);
     AVFormatContext* container = nullptr;

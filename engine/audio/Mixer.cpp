@@ -77,8 +77,8 @@ int Mixer::countLoops() const {
         std::ranges::count_if(_voices, [](const Voice& voice) { return voice.loop && !voice.stopped; }));
 }
 
-void Mixer::playMusic(std::shared_ptr<Decoder> decoder, bool loop) {
-    _music = {std::move(decoder), loop, _musicVolume};
+void Mixer::playMusic(std::shared_ptr<Decoder> decoder, bool loop, std::optional<float> gain) {
+    _music = {std::move(decoder), loop, gain.value_or(_musicVolume)};
 }
 
 bool Mixer::Voice::isOver() const {

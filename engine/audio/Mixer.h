@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,7 +32,8 @@ public:
 
     // Music
 
-    void playMusic(std::shared_ptr<Decoder> decoder, bool loop);
+    /// The piece starts at `gain`, or else at the music's volume, and slides to the volume from there.
+    void playMusic(std::shared_ptr<Decoder> decoder, bool loop, std::optional<float> gain = std::nullopt);
     void stopMusic() { _music = {}; }
     void setMusicPaused(bool paused) { _music.paused = paused; }
     bool isMusicPlaying() const { return _music.decoder && !_music.paused; }

@@ -79,6 +79,23 @@ TEST_F(AudioTest, UnheardMusicLastsAsLongAsItsFileNotCountingPauses) {
     EXPECT_FALSE(audio().isMusicPlaying());
 }
 
+// Out of a simulation the file is opened away from the game's thread; whatever is asked meanwhile is answered for it.
+TEST_F(AudioTest, MusicJustAskedForIsAnsweredForAtOnce) {
+    Audio sound = withDriver("no-such-driver");
+    sound.playMusic("second.wav", false);
+    sound.pauseMusic();
+    EXPECT_FALSE(sound.isMusicPlaying());
+    sound.advance(5);
+    sound.resumeMusic();
+    EXPECT_TRUE(sound.isMusicPlaying());
+    sound.advance(1.1f);
+    EXPECT_FALSE(sound.isMusicPlaying());
+
+    sound.playMusic("damaged-music.mp3", true);
+    sound.stopMusic();
+    EXPECT_THAT(files().getBrokenResources(), ElementsAre("damaged-music.mp3"));
+}
+
 TEST_F(AudioTest, BrokenFilesAreReportedAndHarmless) {
     Audio sound = withDriver("dummy");
     for (const char* effect : {"damaged-effect.aac", "missing-effect.aac"}) EXPECT_NE(sound.playEffect(effect), 0);

@@ -115,6 +115,14 @@ TEST_F(MixerTest, ACrowdOfEffectsStaysWithinFullScaleAndSparesLoops) {
     EXPECT_THAT(listen(3), hasLevels({1, -1, 0.25f}));
 }
 
+TEST_F(MixerTest, MusicStartsAtTheGainItWasAskedForAtAndSlidesToTheVolume) {
+    mixer.setMusicVolume(1);
+    mixer.playMusic(musicOf(std::vector(kLongerThanAFade * 2, 0.5f)), false, 0);
+    const auto levels = listen(kLongerThanAFade * 2);
+    EXPECT_NEAR(levels.front(), 0, 0.01f);
+    EXPECT_FLOAT_EQ(levels.back(), 0.5f);
+}
+
 TEST_F(MixerTest, LoopsOfNothingAndMusicThatVanishesFallSilent) {
     mixer.playEffect(clipOf({}), true);
     mixer.playMusic(musicOf({}), true);

@@ -10,6 +10,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace figures {
 namespace {
@@ -20,7 +21,9 @@ constexpr int kMostDrawCalls = 40;
 constexpr double kMostOverSdl = 1.25;
 constexpr double kLongestSceneChangeSeconds = 0.1;
 constexpr double kFirstFrameSeconds = 0.4;
-constexpr double kTitleMemory = 150;
+/// What the title may hold, in MiB, beyond what an empty window on the same driver already does. Its pictures come to
+/// some 18 MiB, so a title that held them twice would be over.
+constexpr double kTitleMemoryOverWindow = 95;
 constexpr double kMemoryAnywhere = 300;
 /// What the memory may wander by, in MiB, without it being growth.
 constexpr double kGrowthNoise = 2;
@@ -116,6 +119,8 @@ bool roundTrips(Report& report, ScriptedPlayer& player, FrameMeter& meter, const
 bool measureLaunches(Report& report, const LaunchOptions& options, const Thoroughness& how) {
     report.section(fmt::format("launches of fresh processes, median of {}", how.quick ? 1 : kLaunchRuns));
     bool measured = true;
+    // The software driver that both run on holds much of a process's memory, so the title is weighed over the window.
+    std::optional<double> windowPeak;
     for (const auto program : {launches::Program::EmptyWindow, launches::Program::Game}) {
         std::vector<double> firstFrames;
         std::vector<double> peaks;
@@ -136,12 +141,20 @@ bool measureLaunches(Report& report, const LaunchOptions& options, const Thoroug
         const double peak = median(peaks);
         if (!isGame) {
             report.add("an empty window: first frame, peak memory", firstFrame + ", " + mebibytes(peak));
+            windowPeak = peak;
             continue;
         }
         report.add("first frame after launch", firstFrame, fmt::format("<= {} s", kFirstFrameSeconds),
                    median(firstFrames) <= kFirstFrameSeconds);
-        report.add("peak memory at the title", mebibytes(peak), fmt::format("< {} MiB", kTitleMemory),
-                   peak < kTitleMemory);
+        if (!windowPeak) {
+            report.fail("peak memory at the title, over an empty window", "the empty window was not measured");
+            measured = false;
+            continue;
+        }
+        const double overWindow = peak - *windowPeak;
+        report.add("peak memory at the title, over an empty window", mebibytes(overWindow),
+                   fmt::format("< {} MiB", kTitleMemoryOverWindow), overWindow < kTitleMemoryOverWindow);
+        report.add("  peak memory at the title, in all", mebibytes(peak));
     }
     return measured;
 }
