@@ -24,6 +24,8 @@ constexpr float kSmallestScale = 0.5f;
 constexpr float kLargestFirstScale = 2;
 /// A signal does not always wake the wait for events, so the background looks up this often.
 constexpr int kBackgroundWaitMilliseconds = 500;
+/// Where a click lands while the window shows nothing: off the screen, so that nothing takes it.
+constexpr Vec2 kOffScreen{-1, -1};
 
 /// What the window and its drawable really measure, and the drawable's height as SDL believes it, which its renderer
 /// counts rows from. SDL trusts that the desktop grants what it asked for, full screen above all; a display without a
@@ -233,7 +235,7 @@ private:
     /// From the desktop's coordinates in the window.
     Vec2 toPoints(float x, float y) const {
         const Rect& shown = _layout.inWindow;
-        if (shown.width <= 0 || shown.height <= 0) return {-1, -1};
+        if (shown.width <= 0 || shown.height <= 0) return kOffScreen;
         return screenSize().at({(x - shown.x) / shown.width, 1 - (y - shown.y) / shown.height});
     }
 
