@@ -36,7 +36,7 @@ Start startFor(std::string_view screen, int seed) {
     return {screen.data(), {}};
 }
 
-using Parameters = std::tuple<const char*, int>;
+using Parameters = std::tuple<std::string, int>;
 
 class MonkeyTest : protected LocalWebService, public GameFixture, public testing::WithParamInterface<Parameters> {
 protected:
@@ -66,17 +66,15 @@ TEST_F(MonkeyLeavingTest, AScreenWithNoWayOutIsCaughtWithTheMovesThatLedThere) {
     EXPECT_THAT(player.getError(), testing::HasSubstr("back, to leave"));
 }
 
+const std::string kScreens[] = {"title",  "map",    "castle", "level", "duel",  "tutorial", "castle-duel",
+                                "ending", "versus", "rest",   "shop",  "lobby", "tester"};
+
 std::string nameOf(const testing::TestParamInfo<Parameters>& info) {
     std::string screen = std::get<0>(info.param);
     std::ranges::replace(screen, '-', '_');
     return fmt::format("{}_seed{}", screen, std::get<1>(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(From, MonkeyTest,
-                         testing::Combine(testing::Values("title", "map", "castle", "level", "duel", "tutorial",
-                                                          "castle-duel", "ending", "versus", "rest", "shop", "lobby",
-                                                          "tester"),
-                                          seedsToTry(2)),
-                         nameOf);
+INSTANTIATE_TEST_SUITE_P(From, MonkeyTest, testing::Combine(testing::ValuesIn(kScreens), seedsToTry(2)), nameOf);
 
 } // namespace

@@ -182,6 +182,8 @@ struct Place {
     const char* member;
     std::vector<int> path; ///< To the state, within the member.
     int heroAt;            ///< Where the hero stands, so that the place is in view.
+
+    friend void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
 };
 
 // The levels of the worlds passed are won with three stars, enough for any lock there.
