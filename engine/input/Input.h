@@ -17,9 +17,12 @@ public:
     void touchMoved(Finger finger, Vec2 location);
     void touchEnded(Finger finger, Vec2 location);
     void cancelTouches();
-    /// A whole pinch at once, for a mouse wheel: two fingers around `centre` spread by `factor` and are cancelled.
-    /// Only multi-touch listeners hear it, so it presses nothing.
+    /// A whole pinch at once: two fingers around `centre` spread by `factor` and are cancelled. Only multi-touch
+    /// listeners hear it, so it presses nothing.
     void pinch(Vec2 centre, float factor);
+    /// The mouse wheel, turned by `clicks` (positive upwards) over `location`: a pinch that spreads for upward clicks.
+    /// Nothing hears it while a finger is down.
+    void wheel(Vec2 location, float clicks);
 
     void keyPressed(Key key);
     void keyReleased(Key key);
