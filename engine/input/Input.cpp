@@ -111,7 +111,15 @@ void Input::pinch(Vec2 centre, float factor) {
 
 void Input::wheel(Vec2 location, float clicks) {
     if (!_contacts.empty() || clicks == 0) return;
-    pinch(location, std::pow(kSpreadPerWheelClick, clicks));
+    if (!offerWheel(location, clicks)) pinch(location, std::pow(kSpreadPerWheelClick, clicks));
+}
+
+bool Input::offerWheel(Vec2 location, float clicks) {
+    for (const auto& record : listenersOnScreen()) {
+        const auto* handlers = handlersOf<TouchHandlers>(*record);
+        if (handlers && handlers->wheel && handlers->wheel(location, clicks)) return true;
+    }
+    return false;
 }
 
 void Input::follow(const Contact& contact, Phase phase) {
