@@ -18,7 +18,6 @@ namespace engine {
 namespace {
 
 constexpr Input::Finger kMouse = -1;
-constexpr float kZoomPerWheelClick = 1.06f;
 constexpr float kShareOfDesktop = 0.88f;
 constexpr float kSmallestScale = 0.5f;
 constexpr float kLargestFirstScale = 2;
@@ -203,7 +202,7 @@ private:
 
     void onWheel(const SDL_MouseWheelEvent& event) const {
         if (event.preciseY == 0) return;
-        input().pinch(toPoints(event.mouseX, event.mouseY), std::pow(kZoomPerWheelClick, event.preciseY));
+        input().wheel(toPoints(event.mouseX, event.mouseY), event.preciseY);
     }
 
     void onFinger(const SDL_TouchFingerEvent& event) const {

@@ -124,7 +124,7 @@ CoinMarket::CoinMarket(CCCoinControl* opener)
       _opener(opener),
       _gold(addChild(CCCoinControl::create(profile()->getCoins(), false), Z::Gold)),
       _freeGold(addChild(makeFreeGoldOffer(_gold), Z::Dialogs)),
-      _touches(listenToTouches({.began = [](const Touch&) { return true; }})),
+      _touches(listenToTouches({.began = [](const Touch&) { return true; }, .wheel = takeEveryWheel})),
       _keys(listenToBackKey([this] { after(0.01f, [this] { myKeyBackClicked(); }); })) {
     addChild(Sprite::create("Fondo_comprar_oro.png", getCentre()), Z::Background);
     addChild(buttons::backInCorner(this), Z::BackButton);

@@ -3,12 +3,14 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace engine {
 namespace {
 
 constexpr Vec2 kPinchReach{40, 0};
+constexpr float kSpreadPerWheelClick = 1.06f;
 
 /// Asked again before every call, since any callback may remove or disable any listener.
 bool isListening(const ListenerRecord& record) {
@@ -105,6 +107,19 @@ void Input::pinch(Vec2 centre, float factor) {
         follow(finger, Phase::Moved);
     }
     for (const Contact& finger : fingers) follow(finger, Phase::Cancelled);
+}
+
+void Input::wheel(Vec2 location, float clicks) {
+    if (!_contacts.empty() || clicks == 0) return;
+    if (!offerWheel(location, clicks)) pinch(location, std::pow(kSpreadPerWheelClick, clicks));
+}
+
+bool Input::offerWheel(Vec2 location, float clicks) {
+    for (const auto& record : listenersOnScreen()) {
+        const auto* handlers = handlersOf<TouchHandlers>(*record);
+        if (handlers && handlers->wheel && handlers->wheel(location, clicks)) return true;
+    }
+    return false;
 }
 
 void Input::follow(const Contact& contact, Phase phase) {

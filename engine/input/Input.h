@@ -17,9 +17,13 @@ public:
     void touchMoved(Finger finger, Vec2 location);
     void touchEnded(Finger finger, Vec2 location);
     void cancelTouches();
-    /// A whole pinch at once, for a mouse wheel: two fingers around `centre` spread by `factor` and are cancelled.
-    /// Only multi-touch listeners hear it, so it presses nothing.
+    /// A whole pinch at once: two fingers around `centre` spread by `factor` and are cancelled. Only multi-touch
+    /// listeners hear it, so it presses nothing.
     void pinch(Vec2 centre, float factor);
+    /// The mouse wheel, turned by `clicks` (positive upwards) over `location`. It goes down the listeners as a touch
+    /// would, to the first that takes it; when none does, it pinches, spreading for upward clicks. Nothing hears it
+    /// while a finger is down.
+    void wheel(Vec2 location, float clicks);
 
     void keyPressed(Key key);
     void keyReleased(Key key);
@@ -38,6 +42,7 @@ private:
     static void collect(Node& node, Records& records);
     static Records listenersOnScreen();
     static Records offer(const Touch& touch);
+    static bool offerWheel(Vec2 location, float clicks);
     static void follow(const Contact& contact, Phase phase);
     static void sendKey(Key key, std::function<void(KeyEvent&)> KeyHandlers::*callback);
 

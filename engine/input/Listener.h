@@ -18,6 +18,14 @@ struct Touch {
 };
 
 using TouchCallback = std::function<void(const Touch&)>;
+/// The mouse wheel turned by `clicks` over `location`: positive away from the player, that is upwards, and a part of a
+/// click from a smooth wheel. Answers whether the listener took it, which keeps it from everything below.
+using WheelCallback = std::function<bool(Vec2 location, float clicks)>;
+
+/// For a listener that claims every touch: it takes the wheel as well, so that nothing it covers scrolls or zooms.
+inline bool takeEveryWheel(Vec2 /*location*/, float /*clicks*/) {
+    return true;
+}
 
 /// A single-touch listener. Only a touch that `began` claims, by answering true, reaches the other callbacks.
 struct TouchHandlers {
@@ -25,6 +33,7 @@ struct TouchHandlers {
     TouchCallback moved = {};
     TouchCallback ended = {};
     TouchCallback cancelled = {};
+    WheelCallback wheel = {};
     bool swallows = true; ///< A claimed touch goes no further.
     int priority = 0;     ///< 0 follows the drawing order; negative is heard before those, positive after.
 };

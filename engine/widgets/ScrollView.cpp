@@ -14,6 +14,7 @@ constexpr float kSpringRate = 14;
 constexpr float kRestingSpeed = 8; // Points per second.
 constexpr float kCatchingSpeed = 120;
 constexpr float kRestingOverscroll = 0.25f;
+constexpr float kWheelStep = 30;
 
 bool isShown(const Node* node) {
     return !node || (node->isVisible() && isShown(node->getParent()));
@@ -28,6 +29,7 @@ ScrollView::ScrollView(Size size) : ClipNode(size), _container(addChild(Node::cr
         .moved = [this](const Touch& touch) { drag(touch); },
         .ended = [this](const Touch& touch) { letGo(touch); },
         .cancelled = [this](const Touch&) { _grip = Grip::None; },
+        .wheel = [this](Vec2 location, float clicks) { return turnWheel(location, clicks); },
         .swallows = false,
     });
     scheduleUpdate();
@@ -80,6 +82,17 @@ void ScrollView::drag(const Touch& touch) {
 // A finger that only stops the gliding content has not chosen anything in it.
 void ScrollView::letGo(const Touch& touch) {
     if (std::exchange(_grip, Grip::None) == Grip::Held && !_caughtGliding) onTapped(touch);
+}
+
+// A click moves the content a whole step at once and stops it gliding; it never goes past either end.
+bool ScrollView::turnWheel(Vec2 location, float clicks) {
+    if (!isShown(this) || !contains(location)) return false;
+    setScroll(_scroll - clicks * getWheelStep());
+    return true;
+}
+
+float ScrollView::getWheelStep() const {
+    return kWheelStep;
 }
 
 void ScrollView::glide(float seconds) {

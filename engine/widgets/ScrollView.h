@@ -5,7 +5,7 @@
 namespace engine {
 
 /// A window on something taller than itself, dragged with inertia and placed by its lower-left corner.
-/// It claims the touches that begin on it but does not swallow them.
+/// It claims the touches that begin on it but does not swallow them, and takes the mouse wheel over it.
 class ScrollView : public ClipNode {
 public:
     static ScrollView* create(Size size) { return make<ScrollView>(size); }
@@ -25,6 +25,8 @@ protected:
     void onExit() override;
     void update(float seconds) override;
     virtual void onScrolled() {}
+    /// How far one click of the mouse wheel scrolls, in points.
+    virtual float getWheelStep() const;
     /// A touch lifted without having dragged.
     virtual void onTapped(const Touch& /*touch*/) {}
 
@@ -34,6 +36,7 @@ private:
     bool grab(const Touch& touch);
     void drag(const Touch& touch);
     void letGo(const Touch& touch);
+    bool turnWheel(Vec2 location, float clicks);
     void glide(float seconds);
     void scrollTo(float distance);
     float getScrollRange() const;

@@ -32,6 +32,10 @@ void TableView::onTapped(const Touch& touch) {
     if (TableCell* cell = getCell(std::floor(fromTop / _rowHeight))) _source.cellTouched(*cell, touch);
 }
 
+float TableView::getWheelStep() const {
+    return _rowHeight;
+}
+
 void TableView::showRowsInView() {
     if (_rowCount == 0) return;
     const int first = std::max<int>(0, std::floor(getScroll() / _rowHeight));

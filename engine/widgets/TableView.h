@@ -46,6 +46,8 @@ public:
 protected:
     void onScrolled() override;
     void onTapped(const Touch& touch) override;
+    /// A row a click.
+    float getWheelStep() const override;
 
 private:
     void showRowsInView();

@@ -76,6 +76,7 @@ void PlatformDialog::listen() {
             },
         .ended = [this](const Touch& touch) { release(touch.location); },
         .cancelled = [this](const Touch&) { letGo(); },
+        .wheel = takeEveryWheel,
         .priority = kBeforeEverythingElse,
     });
     _backKey = _cover->listenToKeys({.released = [this](KeyEvent& event) {

@@ -2,6 +2,8 @@
 
 #include "tests/support/EngineFixture.h"
 
+#include <fmt/core.h>
+
 using namespace engine;
 
 namespace {
@@ -87,6 +89,46 @@ TEST_F(InputTest, FingersGetSmallIdsThatAreUsedAgain) {
     input().touchMoved(901, {4, 0});
     input().cancelTouches();
     EXPECT_EQ(heard, "010mcc");
+}
+
+TEST_F(InputTest, TheWheelGoesDownToWhatTakesItPressingNothingAndElsewherePinches) {
+    Node* list = child(0);
+    list->setContentSize({100, 100});
+    // Notes each offer of the wheel, and takes it over the list when it takes it at all.
+    const auto offered = [this, list](char letter, bool takes) {
+        return TouchHandlers{.began = [this](const Touch&) { return heard += '!', true; },
+                             .wheel =
+                                 [=, this](Vec2 at, float clicks) {
+                                     heard += fmt::format("{}{} ", letter, clicks);
+                                     return takes && list->contains(at);
+                                 }};
+    };
+    const Listener listeners[] = {
+        list->listenToTouches(offered('l', true)),
+        list->listenToTouches(offered('d', false)),
+        list->addChild(Node::create())->listenToTouches(noting('r', true)),
+        scene->listenToFingers(
+            {.moved =
+                 [this](const Touch& touch) { heard += fmt::format("p{:.1f} ", touch.location.x - touch.start.x); }}),
+    };
+    const auto turn = [this](Vec2 at, float clicks) {
+        input().wheel(at, clicks);
+        return std::exchange(heard, {});
+    };
+    EXPECT_EQ(turn({25, 25}, -2), "d-2 l-2 ");
+    EXPECT_EQ(turn({200, 25}, 0.5f), "d0.5 l0.5 p-1.2 p1.2 ");
+
+    Listener cover = child(1)->listenToTouches({.began = [](const Touch&) { return true; }, .wheel = takeEveryWheel});
+    EXPECT_EQ(turn({25, 25}, 1), "");
+    EXPECT_EQ(turn({200, 25}, 1), "");
+    cover.setEnabled(false);
+    EXPECT_EQ(turn({25, 25}, 1), "d1 l1 ");
+
+    input().touchBegan(1, {25, 25});
+    heard.clear();
+    EXPECT_EQ(turn({25, 25}, 1), "");
+    input().touchEnded(1, {25, 25});
+    EXPECT_EQ(heard, "R");
 }
 
 TEST_F(InputTest, AKeyGoesOnUntilItIsStoppedWhateverTheKeypadSwitchSays) {

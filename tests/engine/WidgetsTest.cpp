@@ -96,6 +96,44 @@ TEST_F(Table, KeepsAShortListAtTheTop) {
     EXPECT_EQ(table->getContainer()->getChildren().size(), 2u);
 }
 
+TEST_F(Table, TheWheelStepsARowAClickWithinTheEndsAndTapsNothing) {
+    const struct {
+        Vec2 at;
+        float clicks;
+        float scroll;
+    } turns[] = {
+        {{50, 50}, -3, 60},    {{50, 50}, 1, 40},    {{50, 50}, -0.5f, 50}, {{50, 50}, 5, 0},
+        {{50, 50}, -100, 900}, {{150, 50}, 10, 900}, {{50, 105}, 10, 900},
+    };
+    for (const auto& [at, clicks, scroll] : turns) {
+        input().wheel(at, clicks);
+        EXPECT_EQ(table->getScroll(), scroll) << clicks << " at " << at.x << ", " << at.y;
+    }
+    step(60);
+    EXPECT_EQ(table->getScroll(), 900);
+    EXPECT_TRUE(table->getCell(49));
+
+    stage->setVisible(false);
+    input().wheel({50, 50}, 10);
+    EXPECT_EQ(table->getScroll(), 900);
+    EXPECT_THAT(touched, IsEmpty());
+}
+
+TEST_F(Table, TheWheelStopsAGlideButLeavesAHeldFingerAlone) {
+    drag(90, 0);
+    input().wheel({50, 50}, 1);
+    const float stopped = table->getScroll();
+    step(60);
+    EXPECT_EQ(table->getScroll(), stopped);
+
+    table->setScroll(0);
+    input().touchBegan(0, {50, 50});
+    input().wheel({50, 50}, -4);
+    input().touchEnded(0, {50, 50});
+    EXPECT_EQ(table->getScroll(), 0);
+    EXPECT_THAT(touched, ElementsAre(2));
+}
+
 class Editing : public PixelFixture, public EditBoxDelegate, public Watchable {
 protected:
     Editing() {

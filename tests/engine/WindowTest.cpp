@@ -3,6 +3,7 @@
 #include "engine/base/StepClock.h"
 #include "engine/graphics/Device.h"
 #include "engine/scene/Layer.h"
+#include "engine/widgets/ScrollView.h"
 #include "tests/engine/PixelFixture.h"
 #include "tests/support/ChildProcess.h"
 
@@ -103,13 +104,18 @@ TEST_F(Desktop, TheMouseIsAFingerInsideTheBarsUntilTheWindowIsMinimised) {
     EXPECT_EQ(director().getSceneCount(), 0);
 }
 
-TEST_F(Desktop, TheWheelPinchesWithoutPressingAnything) {
+TEST_F(Desktop, TheWheelScrollsAListUnderItAndElsewherePinchesWithoutPressingAnything) {
     const Listener button =
         stage->listenToTouches({.began = [](const Touch&) { return true; }, .moved = note("pressed")});
     const Listener fingers = stage->listenToFingers({.moved = note("moved"), .ended = note("tapped")});
-    run({{.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 1, .mouseX = 260, .mouseY = 380}}});
+    const Ref<ScrollView> list = stage->addChild(ScrollView::create({100, 100}));
+    list->setPosition({200, 300});
+    list->setContainerHeight(400);
+    run({{.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 1, .mouseX = 260, .mouseY = 380}},
+         {.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -2, .mouseX = 410, .mouseY = 130}}});
 
     EXPECT_THAT(heard, testing::ElementsAre("moved 58 100", "moved 142 100"));
+    EXPECT_GT(list->getScroll(), 50);
 }
 
 /// An X server in memory, 1280 x 1024, with no window manager. It outlives the engine, which holds the window.

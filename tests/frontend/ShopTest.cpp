@@ -101,6 +101,23 @@ TEST_F(ShopTest, NothingIsBoughtByScrollingOrThroughTheCounter) {
     EXPECT_EQ(saved()->getItemQuantity(Items::CriticPotion), 1);
 }
 
+TEST_F(ShopTest, TheWheelScrollsTheItemsFromOverTheirButtonsButNotFromUnderAWindow) {
+    enter(1000);
+    const Vec2 over = buttonOf(Items::Bomb);
+    input().wheel(over, -2);
+    EXPECT_FALSE(table()->getCell(0));
+    EXPECT_TRUE(table()->getCell(4));
+    input().wheel(over, 5);
+    EXPECT_EQ(table()->getScroll(), 0);
+
+    ASSERT_TRUE(run("tap \"-20%\"\n wait 0.5"));
+    input().wheel(over, -2);
+    EXPECT_EQ(table()->getScroll(), 0);
+    player.wait(1);
+    EXPECT_EQ(customer->purchases, 0);
+    EXPECT_EQ(saved()->getCoins(), 1000);
+}
+
 TEST_F(ShopTest, AWholeVideoLowersThePricesForOneVisit) {
     enter(1000);
     const std::string ask = "tap \"-20%\"\n tap \"YES\"\n wait 0.1\n";

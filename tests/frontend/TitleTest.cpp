@@ -5,9 +5,12 @@
 #include "Classes/frontend/PresentationScene.h"
 #include "Classes/frontend/TitleIntro.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Settings.h"
+#include "engine/widgets/TableView.h"
 #include "tests/support/SandboxFixture.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -28,6 +31,24 @@ protected:
     static std::string playing() {
         const auto profile = CCSharedProfile::getSessionProfile();
         return profile ? profile->getProfileName() : "nobody";
+    }
+
+    /// The numbers of the names "Player NN" in view in a list, from the top down.
+    static std::vector<int> numbersListed(const TableView& list) {
+        const auto inList = [&](const Node* node) {
+            while (node && node != &list) node = node->getParent();
+            return node != nullptr;
+        };
+        std::vector<std::pair<float, int>> shown;
+        for (const Sight& sight : sights::all()) {
+            if (sight.name.starts_with("Player ") && inList(sight.node)) {
+                shown.emplace_back(-sight.bounds.y, std::stoi(sight.name.substr(7)));
+            }
+        }
+        std::ranges::sort(shown);
+        std::vector<int> numbers;
+        for (const auto& [height, number] : shown) numbers.push_back(number);
+        return numbers;
     }
 
     testing::AssertionResult toMenu() { return run("until \"START\"\n wait 1"); }
@@ -114,6 +135,29 @@ TEST_F(TitleTest, OnlyDeletingThePlayingProfileEndsItsSession) {
     ASSERT_TRUE(run("tap \"Cy\""));
     EXPECT_EQ(playing(), "Cy");
     EXPECT_EQ(CCLogoSplash::loadProfiles().at(""), CCSharedProfile::getSessionProfile());
+}
+
+TEST_F(TitleTest, TheWheelScrollsTheProfileListBetweenItsEndsAndChoosesNoProfile) {
+    for (int number = 1; number <= 12; ++number) storeProfile(fmt::format("Player {:02}", number));
+    ASSERT_TRUE(toMenu());
+    const std::string before = playing();
+    ASSERT_TRUE(run("tap frame boton_perfil.png\n wait 1"));
+    const auto* table = sights::node<TableView>();
+    ASSERT_TRUE(table);
+    const Vec2 over = sights::centreOf(table);
+    EXPECT_THAT(numbersListed(*table), ElementsAre(1, 2, 3, 4));
+
+    input().wheel(over, -3);
+    EXPECT_THAT(numbersListed(*table), ElementsAre(4, 5, 6, 7));
+    for (int click = 0; click < 10; ++click) input().wheel(over, -1);
+    player.wait(1);
+    EXPECT_THAT(numbersListed(*table), ElementsAre(9, 10, 11, 12));
+    input().wheel(over, 20);
+    EXPECT_THAT(numbersListed(*table), ElementsAre(1, 2, 3, 4));
+
+    player.wait(1);
+    EXPECT_TRUE(shows("PROFILES"));
+    EXPECT_EQ(playing(), before);
 }
 
 TEST_F(TitleTest, TheDifficultyWindowChangesTheStoredAndThePlayingProfile) {

@@ -191,6 +191,20 @@ TEST_F(WorldMapTest, APinchZoomsAboutItsCentreWithinLimitsAndPressesNothing) {
     EXPECT_TRUE(sights::node<WorldMap>());
 }
 
+TEST_F(WorldMapTest, TheWheelStillZoomsAboutThePointerAndPressesNothing) {
+    passWorld(3, 3);
+    enterAt(20);
+    const Vec2 level = placeOf(3, 2);
+    const float first = camera().getView().zoom;
+    input().wheel(level, 5);
+    EXPECT_GT(camera().getView().zoom, first * 1.2f);
+    EXPECT_LT(distance(placeOf(3, 2), level), 0.1f);
+    input().wheel(level, -5);
+    EXPECT_NEAR(camera().getView().zoom, first, 0.001f);
+    player.wait(3);
+    EXPECT_TRUE(sights::node<WorldMap>());
+}
+
 TEST_F(WorldMapTest, TheCameraBringsTheHeroIntoViewAtAnyZoom) {
     enterAt(3);
     input().pinch({160, 240}, 1.8f);

@@ -30,10 +30,10 @@ constexpr std::size_t kTopmostTexts = 4;
 constexpr int kStepsPerDrawing = 60;
 
 /// How often each kind of move comes, out of the sum of the column.
-enum class Move { Tap, Stroke, TwoFingers, Back, Background, Type, Rest };
+enum class Move { Tap, Stroke, TwoFingers, Wheel, Back, Background, Type, Rest };
 constexpr std::pair<Move, int> kMoveWeights[] = {
-    {Move::Tap, 55},       {Move::Stroke, 12}, {Move::TwoFingers, 8}, {Move::Back, 9},
-    {Move::Background, 2}, {Move::Type, 2},    {Move::Rest, 14},
+    {Move::Tap, 55}, {Move::Stroke, 12},    {Move::TwoFingers, 7}, {Move::Wheel, 3},
+    {Move::Back, 9}, {Move::Background, 2}, {Move::Type, 2},       {Move::Rest, 14},
 };
 
 /// What a name field may be given, by a careless or a mischievous hand.
@@ -107,6 +107,7 @@ void Monkey::move() {
         case Move::Tap: return tapSomething();
         case Move::Stroke: return stroke();
         case Move::TwoFingers: return useTwoFingers();
+        case Move::Wheel: return turnWheel();
         case Move::Back: note("back"); return _player.back();
         case Move::Background: return visitBackground();
         case Move::Type: return type();
@@ -139,14 +140,6 @@ void Monkey::stroke() {
 
 /// Pinches, spreads and turns, sometimes with one finger lifted well before the other.
 void Monkey::useTwoFingers() {
-    if (below(5) == 0) {
-        const Vec2 centre = anywhere();
-        const float factor = between(0.5f, 2);
-        note(fmt::format("wheel pinch at {} by {:.2f}", describe(centre), factor));
-        input().pinch(centre, factor);
-        return _player.step();
-    }
-
     if (below(4) == 0) return tapTwoAtOnce();
 
     const Vec2 centre = somewhereInView().point;
@@ -189,6 +182,24 @@ void Monkey::tapTwoAtOnce() {
     input().touchEnded(kFirstFinger, first);
     input().touchEnded(kSecondFinger, second);
     _player.wait(between(0, 0.6f));
+}
+
+/// A few clicks one way, mostly over something in view, where the lists are, now and then in parts of a click as a
+/// smooth wheel sends them, and now and then while the finger is down.
+void Monkey::turnWheel() {
+    const Vec2 over = below(4) == 0 ? anywhere() : somewhereInView().point;
+    const float click = (below(2) == 0 ? 1 : -1) * (below(4) == 0 ? between(0.1f, 1) : 1);
+    const int clicks = 1 + below(12);
+    const bool pressing = below(6) == 0;
+    note(fmt::format("wheel at {} by {} clicks of {:.2f}{}", describe(over), clicks, click,
+                     pressing ? " with the finger down" : ""));
+    if (pressing) input().touchBegan(kFirstFinger, over);
+    for (int turned = 0; turned < clicks; ++turned) {
+        input().wheel(over, click);
+        if (below(2) == 0) _player.step();
+    }
+    if (pressing) input().touchEnded(kFirstFinger, over);
+    _player.wait(between(0, 0.4f));
 }
 
 void Monkey::visitBackground() {

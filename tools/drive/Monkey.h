@@ -11,9 +11,9 @@
 
 class ScriptedPlayer;
 
-/// A player who does anything at all: taps what is in view or anywhere, strokes, uses two fingers at once, presses
-/// back, types odd names, and sends the game to the background and brings it back. The same seed on the same screen
-/// does the same.
+/// A player who does anything at all: taps what is in view or anywhere, strokes, uses two fingers at once, turns the
+/// mouse wheel, presses back, types odd names, and sends the game to the background and brings it back. The same seed
+/// on the same screen does the same.
 ///
 /// It draws from a source of its own, so that the game's chances are the same with it as without.
 class Monkey {
@@ -50,6 +50,7 @@ private:
     void stroke();
     void useTwoFingers();
     void tapTwoAtOnce();
+    void turnWheel();
     void visitBackground();
     void type();
     void rest();
