@@ -99,8 +99,10 @@ void SandboxPlatform::askForProducts(const std::string&) {
 
 void SandboxPlatform::purchaseProduct(const std::string& productId, const std::string& userId) {
     const StorePurchase purchase{productId, userId};
-    PlatformDialog::show(translate("SANDBOX STORE"),
-                         fmt::sprintf(translate("%d gold for play money."), goldOfProduct(productId)),
+    const std::string message = translate(
+        "%d gold for play money. REFUND IT and REVOKE IT try the store's refund "
+        "and cancellation.");
+    PlatformDialog::show(translate("SANDBOX STORE"), fmt::sprintf(message, goldOfProduct(productId)),
                          {{translate("NOT NOW")},
                           {translate("PAY"), [purchase] { sandboxStore::buy(purchase); }},
                           {translate("REFUND IT"), reporting(purchase, StoreOperation::Refund)},

@@ -56,9 +56,12 @@ TEST_P(SandboxWindowsTest, EveryWindowSpeaksThePlayersLanguage) {
          {"SANDBOX AD", "A full-screen ad would show here.", "DISMISS"},
          {"ANUNCIO DE PRUEBA", "Aquí se vería un anuncio a pantalla completa.", "CERRAR"}},
         {[] { CrossPlatformIAP::purchaseProduct(kSmallPack, "ana-id"); },
-         {"SANDBOX STORE", "5000 gold for play money.", "NOT NOW", "PAY", "REFUND IT", "REVOKE IT"},
-         {"TIENDA DE PRUEBA", "5000 monedas de oro con dinero de juguete.", "AHORA NO", "PAGAR", "REEMBOLSAR",
-          "ANULAR"}},
+         {"SANDBOX STORE", "5000 gold for play money. REFUND IT and REVOKE IT try the store's refund and cancellation.",
+          "NOT NOW", "PAY", "REFUND IT", "REVOKE IT"},
+         {"TIENDA DE PRUEBA",
+          "5000 monedas de oro con dinero de juguete. REEMBOLSAR y ANULAR prueban el reembolso y la cancelación de "
+          "la tienda.",
+          "AHORA NO", "PAGAR", "REEMBOLSAR", "ANULAR"}},
     };
     for (const Window& window : windows) {
         window.open();
