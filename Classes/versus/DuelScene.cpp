@@ -94,7 +94,8 @@ void DuelScene::prepareFight() {
         _comboTags.push_back(addChild(tag, DuelDepth::ComboTags));
     }
     if (_setup.isBetweenDevices()) {
-        _roleLabel = BitmapLabel::create(_setup.mode == DuelSetup::Mode::Host ? "HOST" : "GUEST", "combo_simple.fnt");
+        const bool isHost = _setup.mode == DuelSetup::Mode::Host;
+        _roleLabel = BitmapLabel::create(translate(isHost ? "HOST" : "GUEST"), "combo_simple.fnt");
         addChild(_roleLabel, DuelDepth::RoleLabel)->place(anchor::kLeft, {0, screenHeight() - 15});
     }
     _opening = addChild(DuelOpening::create(_setup), DuelDepth::Opening);

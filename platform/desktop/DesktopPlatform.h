@@ -13,7 +13,8 @@ struct DesktopServices {
     /// For a run without a window: pages and copied texts only go to the log.
     static DesktopServices simulated(Translator translate);
 
-    Translator translate;
+    /// Without one, every text stays in English.
+    Translator translate = [](std::string_view english) { return std::string(english); };
     std::function<bool(const std::string& url)> openPage;
     std::function<bool(const std::string& text)> copyText;
 };
@@ -29,8 +30,10 @@ public:
     void share(const std::string& title, const std::string& text, const std::string& link) override;
     bool showEditor(const TextRequest& request) override;
 
-private:
+protected:
     std::string translate(std::string_view english) const { return _services.translate(english); }
+
+private:
     bool openPage(std::string_view url) const;
 
     DesktopServices _services;

@@ -1,6 +1,6 @@
 #include "platform/desktop/SandboxPlatform.h"
 
-#include <fmt/format.h>
+#include <fmt/printf.h>
 
 #include "engine/Engine.h"
 #include "engine/net/Network.h"
@@ -17,7 +17,6 @@ using LoginStatus = PlatformListener::LoginStatus;
 using StoreOperation = PlatformListener::StoreOperation;
 
 constexpr const char* kLoggedInKey = "sandbox_is_logged_in";
-constexpr const char* kAdTitle = "SANDBOX AD";
 constexpr float kInterstitialSeconds = 3;
 
 // The game pauses its music for an ad, and counts on the platform part to bring it back.
@@ -49,8 +48,9 @@ bool SandboxPlatform::sendCommand(Command command) {
         case Command::Login: showLogin(); return true;
         case Command::Logout: settings().erase(kLoggedInKey); return true;
         case Command::InviteFriends:
-            PlatformDialog::show("SANDBOX FRIENDS", "Start another copy of the game with --sandbox-user NAME.",
-                                 {{"GOT IT"}});
+            PlatformDialog::show(translate("SANDBOX FRIENDS"),
+                                 translate("Start another copy of the game with --sandbox-user NAME."),
+                                 {{translate("GOT IT")}});
             return true;
         default: return DesktopPlatform::sendCommand(command);
     }
@@ -67,8 +67,8 @@ void SandboxPlatform::showLogin() {
         settings().setBool(kLoggedInKey, true);
         answer(&PlatformListener::fbTokenCallback, LoginStatus::LoggedIn, *getToken());
     };
-    PlatformDialog::show("SANDBOX LOGIN", fmt::format("Play online as {}?", _user),
-                         {{"NOT NOW", cancel}, {"LOG IN", logIn}});
+    PlatformDialog::show(translate("SANDBOX LOGIN"), fmt::sprintf(translate("Play online as %s?"), _user),
+                         {{translate("NOT NOW"), cancel}, {translate("LOG IN"), logIn}});
 }
 
 bool SandboxPlatform::isShowingAd() const {
@@ -78,31 +78,35 @@ bool SandboxPlatform::isShowingAd() const {
 bool SandboxPlatform::showVideo(const std::string& zoneId) {
     if (!isVideoAvailable(zoneId)) return false;
     if (isShowingAd()) return true;
-    _ad = PlatformDialog::show(kAdTitle, "A rewarded video would play here.",
-                               {{"DISMISS", endingAd(&PlatformListener::quillmoorOnVideoView, false)},
-                                {"WATCH", endingAd(&PlatformListener::quillmoorOnVideoView, true)}});
+    _ad = PlatformDialog::show(translate("SANDBOX AD"), translate("A rewarded video would play here."),
+                               {{translate("DISMISS"), endingAd(&PlatformListener::quillmoorOnVideoView, false)},
+                                {translate("WATCH"), endingAd(&PlatformListener::quillmoorOnVideoView, true)}});
     return true;
 }
 
 void SandboxPlatform::showInterstitial() {
     if (isShowingAd()) return;
-    auto* ad = PlatformDialog::show(kAdTitle, "A full-screen ad would show here.",
-                                    {{"DISMISS", endingAd(&PlatformListener::interstitialClosed)}});
+    auto* ad = PlatformDialog::show(translate("SANDBOX AD"), translate("A full-screen ad would show here."),
+                                    {{translate("DISMISS"), endingAd(&PlatformListener::interstitialClosed)}});
     ad->after(kInterstitialSeconds, [ad] { ad->choose(0); });
     _ad = ad;
 }
 
 void SandboxPlatform::askForProducts(const std::string&) {
-    answer(&PlatformListener::pricesResponse, sandboxStore::products());
+    answer(&PlatformListener::pricesResponse,
+           sandboxStore::products([this](auto english) { return translate(english); }));
 }
 
 void SandboxPlatform::purchaseProduct(const std::string& productId, const std::string& userId) {
     const StorePurchase purchase{productId, userId};
-    PlatformDialog::show("SANDBOX STORE", fmt::format("{} gold for play money.", goldOfProduct(productId)),
-                         {{"NOT NOW"},
-                          {"PAY", [purchase] { sandboxStore::buy(purchase); }},
-                          {"REFUND IT", reporting(purchase, StoreOperation::Refund)},
-                          {"REVOKE IT", reporting(purchase, StoreOperation::Cancellation)}});
+    const std::string message = translate(
+        "%d gold for play money. REFUND IT and REVOKE IT try the store's refund "
+        "and cancellation.");
+    PlatformDialog::show(translate("SANDBOX STORE"), fmt::sprintf(message, goldOfProduct(productId)),
+                         {{translate("NOT NOW")},
+                          {translate("PAY"), [purchase] { sandboxStore::buy(purchase); }},
+                          {translate("REFUND IT"), reporting(purchase, StoreOperation::Refund)},
+                          {translate("REVOKE IT"), reporting(purchase, StoreOperation::Cancellation)}});
 }
 
 void SandboxPlatform::consumeProducts(const std::vector<std::string>& productIds, const std::string& userId) {

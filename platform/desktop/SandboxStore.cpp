@@ -1,6 +1,7 @@
 #include "platform/desktop/SandboxStore.h"
 
 #include <fmt/format.h>
+#include <fmt/printf.h>
 
 #include <set>
 #include <sstream>
@@ -45,11 +46,11 @@ void report(const std::set<StorePurchase>& purchases) {
 
 } // namespace
 
-std::vector<StoreProduct> products() {
+std::vector<StoreProduct> products(const std::function<std::string(std::string_view english)>& translate) {
     std::vector<StoreProduct> products;
     for (const GoldPack& pack : kGoldPacks) {
         products.push_back({std::string(pack.productId), fmt::format("{} $", kPrices[products.size()]),
-                            fmt::format("{} gold", pack.gold), "Paid with play money."});
+                            fmt::sprintf(translate("%d gold"), pack.gold), translate("Paid with play money.")});
     }
     return products;
 }

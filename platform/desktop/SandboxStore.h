@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/PlatformListener.h"
@@ -9,7 +11,8 @@
 /// and reports it again at each start.
 namespace sandboxStore {
 
-std::vector<StoreProduct> products();
+/// The gold packs, named and described in the player's language.
+std::vector<StoreProduct> products(const std::function<std::string(std::string_view english)>& translate);
 
 void buy(const StorePurchase& purchase);
 void consume(const std::vector<std::string>& productIds, const std::string& userId);

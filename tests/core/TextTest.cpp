@@ -101,14 +101,17 @@ TEST(TextTest, TheFinderSeesWhatIsTranslatedAndNothingElse) {
 TEST_F(SpanishTest, EveryTextOfTheGameHasASpanishOneWithTheSamePlaceholders) {
     const PropertyList table = PropertyList::load(kSpanishTable);
     int checked = 0;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(QUILLMOOR_SOURCE "/Classes")) {
-        if (!file.is_regular_file()) continue;
-        for (const std::string& english : TextFinder(readWholeFile(file).value()).findAll()) {
-            const std::string& spanish = table[english].asString();
-            if (spanish.empty() || placeholdersOf(spanish) != placeholdersOf(english)) {
-                ADD_FAILURE() << file.path().filename() << " needs Spanish in assets/texts/es for: " << english;
+    // The platform part shows windows and notes of its own, and translates them with the game's table.
+    for (const char* folder : {QUILLMOOR_SOURCE "/Classes", QUILLMOOR_SOURCE "/platform"}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+            if (!file.is_regular_file()) continue;
+            for (const std::string& english : TextFinder(readWholeFile(file).value()).findAll()) {
+                const std::string& spanish = table[english].asString();
+                if (spanish.empty() || placeholdersOf(spanish) != placeholdersOf(english)) {
+                    ADD_FAILURE() << file.path().filename() << " needs Spanish in assets/texts/es for: " << english;
+                }
+                ++checked;
             }
-            ++checked;
         }
     }
     EXPECT_GT(checked, 0);

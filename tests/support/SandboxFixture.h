@@ -23,5 +23,6 @@ private:
 /// The real game as `--sandbox` runs it, with a web service of its own.
 class SandboxFixture : protected LocalWebService, public GameFixture {
 protected:
-    SandboxFixture() : GameFixture({.sandbox = true, .webUrl = webUrl()}) {}
+    explicit SandboxFixture(std::string language = {})
+        : GameFixture({.language = std::move(language), .sandbox = true, .webUrl = webUrl()}) {}
 };

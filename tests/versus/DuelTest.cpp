@@ -2,6 +2,7 @@
 #include "Classes/adventure/LevelEndScene.h"
 #include "Classes/core/CCSharedProfile.h"
 #include "Classes/core/StaticOptions.h"
+#include "Classes/core/Text.h"
 #include "Classes/ui/CCLifeControl.h"
 #include "Classes/ui/HitParticles.h"
 #include "Classes/versus/CCGameVersusGUI.h"
@@ -11,6 +12,7 @@
 #include "engine/graphics/Pictures.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/input/Input.h"
+#include "engine/text/BitmapLabel.h"
 #include "tests/support/GameFixture.h"
 
 #include <set>
@@ -26,6 +28,8 @@ using SpellType = MagicAttack::SpellType;
 /// A duel pushed over an empty screen, for a player who knows the rules.
 class DuelTest : public GameFixture {
 protected:
+    explicit DuelTest(LaunchOptions options = {}) : GameFixture(std::move(options)) {}
+
     void SetUp() override {
         GameFixture::SetUp();
         emptyStage();
@@ -368,5 +372,51 @@ TEST_F(DuelTest, AGuestPlaysTheRightFighterAndWaitsForTheHostsWord) {
     duel->engineCommand(kRightPlayer, Effect::FightOver, kRightPlayer, -1);
     EXPECT_TRUE(did(player.untilText("YOU WIN!!!")));
 }
+
+/// The other device, which never says a word.
+struct SilentPeer final : RemotePlayer {
+    void connect(Referee&, PlayerInterface&) override {}
+    void engineCommand(int, PlayerInterface::EngineEffect, int, int) override {}
+    bool isDead() const override { return false; }
+    std::vector<MagicAttack> getSelectedCombatSpell() const override { return {}; }
+    void sendRemoteAction(int, UserAction, int, int) override {}
+};
+
+struct Role {
+    const char* language;
+    DuelSetup::Mode mode;
+    const char* name;
+};
+
+void PrintTo(const Role& role, std::ostream* out) {
+    *out << role.language << ' ' << role.name;
+}
+
+class DuelRoleTest : public DuelTest, public testing::WithParamInterface<Role> {
+protected:
+    DuelRoleTest() : DuelTest({.language = GetParam().language}) {}
+};
+
+TEST_P(DuelRoleTest, EachDeviceShowsItsRoleWithEveryLetterInTheFont) {
+    const auto sheet = Ficha::create(AvatarType::Roger, false);
+    sheet->generate(1);
+    begin(CCGameVersusGUI::sceneMultiplayer(0, sheet, profile->getActiveAvatar(), GetParam().mode,
+                                            std::make_unique<SilentPeer>()));
+    const auto role = sights::findText(GetParam().name);
+    ASSERT_TRUE(role);
+    const auto* label = dynamic_cast<const BitmapLabel*>(role->node);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getString(), GetParam().name);
+    // A letter that the font lacks would be left out without a word.
+    EXPECT_EQ(label->getChildren().size(), utf8::length(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, DuelRoleTest,
+    testing::Values(Role{"en", DuelSetup::Mode::Host, "HOST"}, Role{"en", DuelSetup::Mode::Guest, "GUEST"},
+                    Role{"es", DuelSetup::Mode::Host, "ANFITRIÓN"}, Role{"es", DuelSetup::Mode::Guest, "INVITADO"}),
+    [](const auto& role) {
+        return role.param.language + std::string(role.param.mode == DuelSetup::Mode::Host ? "Host" : "Guest");
+    });
 
 } // namespace

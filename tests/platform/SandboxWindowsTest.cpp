@@ -1,0 +1,85 @@
+#include "Classes/core/Advertising.h"
+#include "Classes/core/CrossPlatformFacebook.h"
+#include "Classes/core/CrossPlatformIAP.h"
+#include "engine/text/Label.h"
+#include "platform/GoldPacks.h"
+#include "platform/desktop/PlatformDialog.h"
+#include "tests/support/SandboxFixture.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::ElementsAreArray;
+
+namespace {
+
+const std::string kSmallPack(kGoldPacks[0].productId);
+
+/// The sandbox as a player runs it with each language.
+class SandboxWindowsTest : public SandboxFixture, public testing::WithParamInterface<const char*> {
+protected:
+    SandboxWindowsTest() : SandboxFixture(GetParam()) {}
+
+    /// The title, the message and the choices of the one window open.
+    static std::vector<std::string> textsOfTheWindow() {
+        const auto windows = sights::nodes<PlatformDialog>(director().getOverlay());
+        EXPECT_EQ(windows.size(), 1u);
+        std::vector<std::string> texts;
+        for (PlatformDialog* window : windows) {
+            for (const Label* label : sights::nodes<Label>(window)) texts.push_back(label->getString());
+            window->removeFromParent();
+        }
+        return texts;
+    }
+};
+
+struct Window {
+    std::function<void()> open;
+    std::vector<std::string> english;
+    std::vector<std::string> spanish;
+};
+
+TEST_P(SandboxWindowsTest, EveryWindowSpeaksThePlayersLanguage) {
+    const bool isSpanish = std::string_view(GetParam()) == "es";
+    emptyStage();
+    const Window windows[] = {
+        {CrossPlatformFacebook::login,
+         {"SANDBOX LOGIN", "Play online as Player?", "NOT NOW", "LOG IN"},
+         {"SESIÓN DE PRUEBA", "¿Jugar en línea como Player?", "AHORA NO", "ENTRAR"}},
+        {CrossPlatformFacebook::sendInvitations,
+         {"SANDBOX FRIENDS", "Start another copy of the game with --sandbox-user NAME.", "GOT IT"},
+         {"AMIGOS DE PRUEBA", "Abre otra copia del juego con --sandbox-user NOMBRE.", "ENTENDIDO"}},
+        {[] { Advertising::triggerVideo(Advertising::AdvertisingZone::FreeGold); },
+         {"SANDBOX AD", "A rewarded video would play here.", "DISMISS", "WATCH"},
+         {"ANUNCIO DE PRUEBA", "Aquí se vería un vídeo con recompensa.", "CERRAR", "VER"}},
+        {Advertising::showInterstitial,
+         {"SANDBOX AD", "A full-screen ad would show here.", "DISMISS"},
+         {"ANUNCIO DE PRUEBA", "Aquí se vería un anuncio a pantalla completa.", "CERRAR"}},
+        {[] { CrossPlatformIAP::purchaseProduct(kSmallPack, "ana-id"); },
+         {"SANDBOX STORE", "5000 gold for play money. REFUND IT and REVOKE IT try the store's refund and cancellation.",
+          "NOT NOW", "PAY", "REFUND IT", "REVOKE IT"},
+         {"TIENDA DE PRUEBA",
+          "5000 monedas de oro con dinero de juguete. REEMBOLSAR y ANULAR prueban el reembolso y la cancelación de "
+          "la tienda.",
+          "AHORA NO", "PAGAR", "REEMBOLSAR", "ANULAR"}},
+    };
+    for (const Window& window : windows) {
+        window.open();
+        player.step();
+        EXPECT_THAT(textsOfTheWindow(), ElementsAreArray(isSpanish ? window.spanish : window.english));
+    }
+}
+
+TEST_P(SandboxWindowsTest, TheStoresPacksAreNamedInThePlayersLanguage) {
+    emptyStage();
+    CrossPlatformIAP::askForPrices("ana-id");
+    ASSERT_TRUE(did(player.until([] { return !CrossPlatformIAP::getPrices().empty(); })));
+    const PurchaseObject& smallPack = CrossPlatformIAP::getPrices().front();
+    const bool isSpanish = std::string_view(GetParam()) == "es";
+    EXPECT_EQ(smallPack.getName(), isSpanish ? "5000 monedas de oro" : "5000 gold");
+    EXPECT_EQ(smallPack.getDesc(), isSpanish ? "Se paga con dinero de juguete." : "Paid with play money.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SandboxWindowsTest, testing::Values("en", "es"));
+
+} // namespace
