@@ -47,6 +47,10 @@ void StaticCrossPlatform::editorNameExistError(int number) {
     Platform::current().profileEditorNameExist(number);
 }
 
+void StaticCrossPlatform::cancelPlatformWindows() {
+    Platform::current().cancelWindows();
+}
+
 void StaticCrossPlatform::share(const std::string& title, const std::string& text, const std::string& link) {
     Platform::current().share(title, text, link);
 }
