@@ -132,6 +132,10 @@ struct VideoStory {
     int gold;
 };
 
+void PrintTo(const VideoStory& story, std::ostream* out) {
+    *out << story.events << " pays " << story.gold;
+}
+
 class VideoStoryTest : public CoinMarketTest, public testing::WithParamInterface<VideoStory> {
 protected:
     static PlatformDialog* video() { return sights::node<PlatformDialog>(director().getOverlay()); }

@@ -271,9 +271,15 @@ struct WindowAtTheStart {
     Window window;
 };
 
-std::string nameOf(const testing::TestParamInfo<WindowAtTheStart>& info) {
+std::string nameOf(const WindowAtTheStart& start) {
     constexpr const char* kWindows[] = {"TextBox", "Store", "Video"};
-    return std::string(info.param.annHosts ? "Host" : "Guest") + kWindows[static_cast<int>(info.param.window)];
+    return std::string(start.annHosts ? "Host" : "Guest") + kWindows[static_cast<int>(start.window)];
+}
+std::string testNameOf(const testing::TestParamInfo<WindowAtTheStart>& info) {
+    return nameOf(info.param);
+}
+void PrintTo(const WindowAtTheStart& start, std::ostream* out) {
+    *out << nameOf(start);
 }
 
 class WindowOverTheDuelTest : public LobbyTest, public testing::WithParamInterface<WindowAtTheStart> {
@@ -352,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, WindowOverTheDuelTest,
                                          WindowAtTheStart{false, Window::TextBox},
                                          WindowAtTheStart{false, Window::Store},
                                          WindowAtTheStart{false, Window::Video}),
-                         nameOf);
+                         testNameOf);
 
 TEST_F(LobbyTest, OwnBadgesOpenTheSheetUntilThePlayerIsReady) {
     ASSERT_NO_FATAL_FAILURE(enterRoomAsGuest());
