@@ -70,6 +70,12 @@ public:
     virtual void profileEditorEmpty(int) {}
     virtual void profileEditorNameExist(int) {}
 
+    // The platform part's own windows
+    /// Closes the text dialog, a video and the store's window as their cancel would, answering as it then does: for
+    /// when the screen that opened them has been taken away. A phone's video and store belong to the system, which
+    /// the game cannot close, so there nothing happens.
+    virtual void cancelWindows() {}
+
     // The social network
     virtual std::optional<std::string> getToken() { return std::nullopt; }
     virtual void startMultiplayer(const std::string&) {}

@@ -22,6 +22,9 @@ Handle together(std::same_as<Handle> auto... handles) {
     });
 }
 
+// Only one video plays at a time, so at most one reward waits for it without its screen.
+std::function<void()> rewardWithoutScreen;
+
 // Nobody else would bring the music back, or tell the waiting screen to go on.
 void answerInPlaceOfThePlatform(void (PlatformListener::*unavailable)()) {
     Platform::answer(&PlatformListener::musicMute, false);
@@ -35,6 +38,7 @@ bool Advertising::isVideoAvailable(AdvertisingZone zone) {
 }
 
 void Advertising::triggerVideo(AdvertisingZone zone) {
+    rewardWithoutScreen = nullptr;
     SoundUtils::pauseBackgroundMusic();
     if (!Platform::current().showVideo(zoneId(zone))) answerInPlaceOfThePlatform(&PlatformListener::videoUnavailable);
 }
@@ -46,6 +50,15 @@ Handle Advertising::listen(AdvertisingListener* listener) {
     return together(route(notification::kAdCompleted, &AdvertisingListener::advertisingCompletedCallback),
                     route(notification::kAdDismissed, &AdvertisingListener::advertisingDismissCallback),
                     route(notification::kAdUnavailable, &AdvertisingListener::advertisingUnavailableCallback));
+}
+
+void Advertising::grantIfWatched(std::function<void()> reward) {
+    rewardWithoutScreen = std::move(reward);
+}
+
+void Advertising::videoEnded(bool completed) {
+    const auto reward = std::exchange(rewardWithoutScreen, nullptr);
+    if (completed && reward) reward();
 }
 
 std::string Advertising::zoneId(AdvertisingZone zone) {

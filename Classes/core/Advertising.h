@@ -38,6 +38,12 @@ public:
     static void triggerVideo(AdvertisingZone zone);
     /// Routes the videos' outcomes to the listener, which keeps the handle for as long as it waits for one.
     static engine::Handle listen(AdvertisingListener* listener);
+    /// For a screen that goes while its video still plays: a phone's video cannot be stopped, and one watched to its
+    /// end has earned its reward all the same. The reward comes before the screens hear of that end; any other end,
+    /// or a new video, ends the wait.
+    static void grantIfWatched(std::function<void()> reward);
+    /// The bridge's word that the video has ended.
+    static void videoEnded(bool completed);
     /// The ad network's name for a zone; "" for an unknown one.
     static std::string zoneId(AdvertisingZone zone);
 

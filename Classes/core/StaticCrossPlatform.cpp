@@ -1,5 +1,6 @@
 #include "Classes/core/StaticCrossPlatform.h"
 
+#include "Classes/core/Advertising.h"
 #include "Classes/core/CrossPlatformIAP.h"
 #include "Classes/core/NotificationNames.h"
 #include "Classes/core/SoundUtils.h"
@@ -20,6 +21,7 @@ StaticCrossPlatform::StaticCrossPlatform() : _answers(Platform::listen(*this)) {
 
 StaticCrossPlatform::~StaticCrossPlatform() {
     pendingListener = nullptr;
+    Advertising::videoEnded(false);
     CrossPlatformIAP::free();
 }
 
@@ -45,6 +47,10 @@ void StaticCrossPlatform::editorEmptyError(int number) {
 
 void StaticCrossPlatform::editorNameExistError(int number) {
     Platform::current().profileEditorNameExist(number);
+}
+
+void StaticCrossPlatform::cancelPlatformWindows() {
+    Platform::current().cancelWindows();
 }
 
 void StaticCrossPlatform::share(const std::string& title, const std::string& text, const std::string& link) {
@@ -76,10 +82,12 @@ void StaticCrossPlatform::fbTokenCallback(LoginStatus status, const std::string&
 }
 
 void StaticCrossPlatform::quillmoorOnVideoView(bool completed) {
+    Advertising::videoEnded(completed);
     notifications().post(completed ? notification::kAdCompleted : notification::kAdDismissed);
 }
 
 void StaticCrossPlatform::videoUnavailable() {
+    Advertising::videoEnded(false);
     notifications().post(notification::kAdUnavailable);
 }
 

@@ -31,6 +31,9 @@ public:
     static void editorEmptyError(int number);
     static void editorNameExistError(int number);
 
+    /// Closes what the platform part shows of its own as if the player had cancelled it, where it can.
+    static void cancelPlatformWindows();
+
     // The app
     static void share(const std::string& title, const std::string& text, const std::string& link);
     static void startMultiplayer(const std::string& text);

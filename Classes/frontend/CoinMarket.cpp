@@ -74,15 +74,15 @@ Node* makeOptions(SpriteButtonListener* listener) {
     return page;
 }
 
-VideoOffer* makeFreeGoldOffer(CCCoinControl* gold) {
+VideoOffer* makeFreeGoldOffer(std::function<void()> pay) {
     const VideoOffer::Texts texts{
         .title = translate("FREE COINS"),
         .question = format(translate("Do you want to see an ad to earn %d free coins?"), kFreeGold),
         .leftEarly = format(translate("You have to see the whole ad to earn %d free coins."), kFreeGold),
         .reward = format(translate("You have earned %d coins."), kFreeGold),
     };
-    auto* offer =
-        VideoOffer::create(Advertising::AdvertisingZone::FreeGold, texts, [gold] { gold->addCoins(kFreeGold); });
+    auto* offer = VideoOffer::create(Advertising::AdvertisingZone::FreeGold, texts, std::move(pay));
+    offer->setRewardOutlivesScreen(true);
     offer->setAsksAgain(false);
     offer->setExcusesMissingVideo(true);
     return offer;
@@ -101,7 +101,7 @@ std::shared_ptr<CCProfile> latestCopyOf(const CCProfile& asker) {
 }
 
 /// Answers whether the gold went to the session profile.
-bool creditPromoGold(const CCProfile& asker, int gold) {
+bool creditGold(const CCProfile& asker, int gold) {
     const auto winner = latestCopyOf(asker);
     if (!winner) return false;
     winner->addCoins(gold);
@@ -123,7 +123,10 @@ CoinMarket::CoinMarket(CCCoinControl* opener)
     : _sheet(pictures().loadSheet("coin_market.plist")),
       _opener(opener),
       _gold(addChild(CCCoinControl::create(profile()->getCoins(), false), Z::Gold)),
-      _freeGold(addChild(makeFreeGoldOffer(_gold), Z::Dialogs)),
+      _freeGold(addChild(makeFreeGoldOffer([market = Weak(this), asker = profile()] {
+                             if (creditGold(*asker, kFreeGold) && market) market->_gold->showChange(kFreeGold);
+                         }),
+                         Z::Dialogs)),
       _touches(listenToTouches({.began = [](const Touch&) { return true; }, .wheel = takeEveryWheel})),
       _keys(listenToBackKey([this] { after(0.01f, [this] { myKeyBackClicked(); }); })) {
     addChild(Sprite::create("Fondo_comprar_oro.png", getCentre()), Z::Background);
@@ -304,7 +307,7 @@ void CoinMarket::redeem(const std::string& code) {
         const int gold = promoGoldIn(answer);
         if (gold == 0) {
             if (isOpen) market->HTTPResult(ServerRequest::PromoCode, answer);
-        } else if (creditPromoGold(*asker, gold)) {
+        } else if (creditGold(*asker, gold)) {
             notifications().post(kPromoGoldArrived, gold);
             if (!isOpen && opener) opener->showChange(gold);
         }

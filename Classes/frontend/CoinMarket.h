@@ -14,7 +14,8 @@ class VideoOffer;
 
 /// The three ways to more gold, laid over whatever screen is showing: the store, a promotional code and a video.
 ///
-/// Gold that was paid for or redeemed is saved before the player is told of it, so leaving early never loses any.
+/// Gold that was paid for or redeemed is saved before the player is told of it, so leaving early never loses any; a
+/// video watched to its end pays as the market goes, or when it ends if the market has gone by then.
 class CoinMarket final : public engine::Layer,
                          public SpriteButtonListener,
                          public SphereButtonListener,

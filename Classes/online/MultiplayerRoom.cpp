@@ -1,5 +1,6 @@
 #include "Classes/online/MultiplayerRoom.h"
 
+#include "Classes/core/StaticCrossPlatform.h"
 #include "Classes/core/Text.h"
 #include "Classes/frontend/ShopLayer.h"
 #include "Classes/online/ConnectionLostDialog.h"
@@ -294,9 +295,11 @@ bool MultiplayerRoom::canStartDuel() const {
 }
 
 /// The duel takes the room's place at once, also while the shop or the character selection covers it: the opponent
-/// is already fighting. Whatever covers the room goes with it, unfinished.
+/// is already fighting. Whatever covers the room goes with it, unfinished, and so does any window of the platform's
+/// that they opened, as if cancelled: a code half typed, a purchase not yet paid or a video not yet watched.
 void MultiplayerRoom::startDuel() {
     if (std::exchange(_isOver, true)) return;
+    StaticCrossPlatform::cancelPlatformWindows();
     std::array<std::shared_ptr<Ficha>, kPlayerCount> fighters;
     fighters[_ownPlayer] = _readyCharacter;
     fighters[rivalOf(_ownPlayer)] = opponentSeat().getSheet();

@@ -34,7 +34,7 @@ void VideoOffer::excuse() {
 
 void VideoOffer::doAction(SpriteButton* button) {
     const Id command = button->getCommandId();
-    if (command == Command::Collect) _onReward();
+    if (command == Command::Collect) collect();
     if (command != Command::Watch) return;
     if (_excuses && !Advertising::isVideoAvailable(_zone)) return excuse();
     if (!_video) _video = Advertising::listen(this);
@@ -42,6 +42,7 @@ void VideoOffer::doAction(SpriteButton* button) {
 }
 
 void VideoOffer::advertisingCompletedCallback() {
+    _isOwed = true;
     followVideoWith([this] { addChild(PopUpDialog::create(_texts.title, _texts.reward, Command::Collect, this)); });
 }
 
@@ -65,4 +66,14 @@ void VideoOffer::followVideoWith(std::function<void()> openDialog) {
         _keyLock.reset();
         openDialog();
     });
+}
+
+void VideoOffer::collect() {
+    if (std::exchange(_isOwed, false)) _onReward();
+}
+
+void VideoOffer::onExit() {
+    if (_outlives && _isOwed) collect();
+    if (_outlives && _video) Advertising::grantIfWatched(_onReward);
+    _video.reset();
 }

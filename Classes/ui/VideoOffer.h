@@ -29,6 +29,10 @@ public:
     void ask();
     /// Without this, a video left early is only explained and not offered again.
     void setAsksAgain(bool asks) { _asksAgain = asks; }
+    /// A video watched to its end pays, once, whatever becomes of the screen: leaving it pays a reward that has yet
+    /// to be announced, and a video still playing then pays when it ends. `onReward` must then need nothing of the
+    /// screen.
+    void setRewardOutlivesScreen(bool outlives) { _outlives = outlives; }
     /// Whether the player is told when no video can be shown.
     void setExcusesMissingVideo(bool excuses) { _excuses = excuses; }
 
@@ -38,12 +42,13 @@ public:
     void advertisingUnavailableCallback() override;
 
 private:
-    void onExit() override { _video.reset(); }
+    void onExit() override;
 
     PopUpDialog* askToWatch(std::string_view text);
     void tell(std::string_view text);
     void excuse();
     void followVideoWith(std::function<void()> openDialog);
+    void collect();
 
     Advertising::AdvertisingZone _zone;
     Texts _texts;
@@ -53,4 +58,6 @@ private:
     engine::Listener _keyLock;
     bool _asksAgain = true;
     bool _excuses = false;
+    bool _outlives = false;
+    bool _isOwed = false; ///< From the end of a whole video to its reward.
 };

@@ -80,3 +80,7 @@ bool DesktopPlatform::showEditor(const TextRequest& request) {
     director().getOverlay()->addChild(make<TextDialog>(request, translate("CANCEL"), translate("OK")));
     return true;
 }
+
+void DesktopPlatform::cancelWindows() {
+    PlatformDialog::cancelAll();
+}

@@ -29,6 +29,7 @@ public:
     std::string appVersionCode() override;
     void share(const std::string& title, const std::string& text, const std::string& link) override;
     bool showEditor(const TextRequest& request) override;
+    void cancelWindows() override;
 
 protected:
     std::string translate(std::string_view english) const { return _services.translate(english); }

@@ -31,6 +31,14 @@ PlatformDialog* PlatformDialog::show(const std::string& title, const std::string
     return director().getOverlay()->addChild(make<PlatformDialog>(title, message, std::move(choices)));
 }
 
+void PlatformDialog::cancelAll() {
+    std::vector<PlatformDialog*> open;
+    for (Node* child : director().getOverlay()->getChildren()) {
+        if (auto* dialog = dynamic_cast<PlatformDialog*>(child)) open.push_back(dialog);
+    }
+    for (PlatformDialog* dialog : open) dialog->choose(0);
+}
+
 TextStyle PlatformDialog::textStyle(float size) {
     return {.font = "fonts/Marker Felt.ttf", .size = size, .shadow = TextShadow{}};
 }

@@ -20,6 +20,8 @@ public:
 
     /// The choices stand two to a row; the back key makes the first.
     static PlatformDialog* show(const std::string& title, const std::string& message, std::vector<Choice> choices);
+    /// Makes the first choice of every dialog that is open, as the back key would.
+    static void cancelAll();
     /// The lettering of the platform's windows.
     static engine::TextStyle textStyle(float size);
 

@@ -122,6 +122,67 @@ TEST_F(CoinMarketTest, OnlyAWholeVideoPays) {
     EXPECT_EQ(savedGold(), 250);
 }
 
+/// A story of free gold, in Ana's open market, told in letters:
+///   v  she asks for a video    w  she watches it to its end    d  she dismisses it    l  its end is never heard of
+///   p  the pause before the reward's dialog                     r  that dialog shows   k  she closes it
+///   x  another screen takes the shop's place, the video playing on as a phone's does
+///   c  a screen covers the shop, and goes                       o  she goes to the shop and its market again
+struct VideoStory {
+    const char* events;
+    int gold;
+};
+
+void PrintTo(const VideoStory& story, std::ostream* out) {
+    *out << story.events << " pays " << story.gold;
+}
+
+class VideoStoryTest : public CoinMarketTest, public testing::WithParamInterface<VideoStory> {
+protected:
+    static PlatformDialog* video() { return sights::node<PlatformDialog>(director().getOverlay()); }
+
+    void act(char event) {
+        constexpr int kDismiss = 0;
+        constexpr int kWatch = 1;
+        switch (event) {
+            case 'v': ASSERT_TRUE(run("wait 0.1\n tap \"FREE COINS\"\n tap \"YES\"\n wait 0.1")); break;
+            case 'w': video()->choose(kWatch); break;
+            case 'd': video()->choose(kDismiss); break;
+            case 'l': video()->removeFromParent(); break;
+            case 'p': player.wait(0.2f); break;
+            case 'r': player.wait(1); break;
+            case 'k':
+                for (auto* dialog : sights::nodes<PopUpDialog>()) dialog->myKeyBackClicked();
+                break;
+            case 'x': director().replaceScene(Scene::create()); break;
+            case 'c':
+                director().pushScene(Scene::create());
+                player.wait(0.1f);
+                director().popScene();
+                break;
+            case 'o':
+                enterShop();
+                openMarket();
+                break;
+        }
+        player.wait(0.1f);
+    }
+};
+
+TEST_P(VideoStoryTest, AWholeVideoPaysOnceWhateverBecomesOfTheMarket) {
+    begin();
+    for (const char event : std::string(GetParam().events)) ASSERT_NO_FATAL_FAILURE(act(event));
+    player.wait(1);
+    EXPECT_EQ(savedGold(), GetParam().gold);
+    EXPECT_EQ(CCSharedProfile::getSessionProfile()->getCoins(), GetParam().gold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stories, VideoStoryTest,
+                         testing::Values(VideoStory{"vwrk", 250}, VideoStory{"vdrk", 0}, VideoStory{"vxw", 250},
+                                         VideoStory{"vxd", 0}, VideoStory{"vwpx", 250}, VideoStory{"vwrx", 250},
+                                         VideoStory{"vwrck", 250}, VideoStory{"vxwovwrk", 500},
+                                         VideoStory{"vxlovwrk", 250}, VideoStory{"vxlovdrk", 0}),
+                         [](const testing::TestParamInfo<VideoStory>& info) { return info.param.events; });
+
 TEST_F(CoinMarketTest, AFailedCodePaysNothingAndOffersANewWindow) {
     begin();
     ASSERT_TRUE(run("tap \"PROMOTIONAL CODE\""));

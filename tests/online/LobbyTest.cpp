@@ -6,8 +6,11 @@
 #include "Classes/online/MultiplayerRoom.h"
 #include "Classes/online/VersusSelector2.h"
 #include "Classes/versus/CCVersusSelector.h"
+#include "Classes/versus/DuelScene.h"
 #include "Classes/versus/VersusProfile.h"
 #include "engine/scene/Notifications.h"
+#include "platform/desktop/PlatformDialog.h"
+#include "platform/desktop/TextDialog.h"
 #include "tests/support/OnlineFixture.h"
 
 using namespace engine;
@@ -258,6 +261,104 @@ TEST_F(LobbyTest, AHostWhoHasGoneToTheShopJoinsTheDuelThatTheGuestStarted) {
     EXPECT_EQ(setup.player->getType(), Ficha::AvatarType::Reradu);
     EXPECT_EQ(setup.enemy->getType(), Ficha::AvatarType::Muddy);
 }
+
+/// Ann has left the room for the coin market behind the shop, and one of the platform's windows is open there, when
+/// Bob starts the duel on her earlier I'M READY. Whether she hosts or not, the window must not lie over the duel,
+/// charge her or owe her anything.
+enum class Window { TextBox, Store, Video };
+struct WindowAtTheStart {
+    bool annHosts;
+    Window window;
+};
+
+std::string nameOf(const WindowAtTheStart& start) {
+    constexpr const char* kWindows[] = {"TextBox", "Store", "Video"};
+    return std::string(start.annHosts ? "Host" : "Guest") + kWindows[static_cast<int>(start.window)];
+}
+std::string testNameOf(const testing::TestParamInfo<WindowAtTheStart>& info) {
+    return nameOf(info.param);
+}
+void PrintTo(const WindowAtTheStart& start, std::ostream* out) {
+    *out << nameOf(start);
+}
+
+class WindowOverTheDuelTest : public LobbyTest, public testing::WithParamInterface<WindowAtTheStart> {
+protected:
+    void enterRoom() {
+        if (!GetParam().annHosts) return enterRoomAsGuest();
+        ASSERT_NO_FATAL_FAILURE(meetBob());
+        ASSERT_TRUE(run("tap \"Bob\"\ntap \"OK\""));
+        bob->send(InvitationAnswer{await<Invitation>(*bob).contact, true});
+        ASSERT_TRUE(reaches<MultiplayerRoom>());
+    }
+
+    void openWindow() {
+        // A profile with a user id is shown the store's prices.
+        CCSharedProfile::getSessionProfile()->setServerSessionId("ann-id");
+        ASSERT_TRUE(run("tap \"GO TO SHOP\"\nwait 0.5\ntap frame icono_mas.png\nwait 0.5"));
+        switch (GetParam().window) {
+            case Window::TextBox: ASSERT_TRUE(run("tap \"PROMOTIONAL CODE\"\ntap \"PROMOCODE\"")); break;
+            case Window::Store: ASSERT_TRUE(run("tap \"BUY COINS\"\ntap frame monton_oro_1.png\nwait 0.5")); break;
+            case Window::Video: ASSERT_TRUE(run("tap \"FREE COINS\"\ntap \"YES\"\nwait 0.1")); break;
+        }
+        ASSERT_EQ(windows().size(), 1u);
+        ASSERT_EQ(TextDialog::findOpen() != nullptr, GetParam().window == Window::TextBox);
+    }
+
+    static std::vector<PlatformDialog*> windows() { return sights::nodes<PlatformDialog>(director().getOverlay()); }
+
+    /// Bob's side of the duel's opening, then Ann's first box, which the server must hear of.
+    void playFirstBox(DuelScene& duel) {
+        const int bobs = GetParam().annHosts ? kRightPlayer : kLeftPlayer;
+        bob->send(PlayerAction{bobs, UserAction::Ready, bobs});
+        bob->send(PlayerAction{bobs, UserAction::PresentationEnded, 0});
+        ASSERT_TRUE(did(player.until([&] { return duel.isFighting() && duel.getPit().getBoxCount() >= 4; })));
+        player.wait(1);
+        bob->takeAll();
+        const PhysicsBox* box = duel.getPit().getBoxes().front();
+        player.tap(box->getPosition());
+        ASSERT_TRUE(did(player.until([&] {
+            for (const Report& report : bob->takeAll()) {
+                std::vector<EngineCommand> commands;
+                if (const auto* command = std::get_if<EngineCommand>(&report)) commands.push_back(*command);
+                if (const auto* batch = std::get_if<CommandBatch>(&report)) commands = batch->commands;
+                for (const EngineCommand& command : commands) {
+                    if (command.effect == PlayerInterface::EngineEffect::OpenBox) return true;
+                }
+            }
+            return false;
+        })));
+    }
+};
+
+TEST_P(WindowOverTheDuelTest, ClosesAsItsCancelWouldAndTheDuelIsPlayedFromItsFirstBox) {
+    ASSERT_NO_FATAL_FAILURE(enterRoom());
+    bobChooses();
+    ASSERT_TRUE(did(player.untilText("MUDDY")));
+    ASSERT_TRUE(chooseHero());
+    ASSERT_TRUE(run("tap \"I'M READY\"\nwait 0.5\ntap \"CHANGE MORE THINGS\"\nwait 0.5"));
+    ASSERT_TRUE(bobHearsAtLast(RoomCode::NoLongerReady));
+    const auto ann = CCSharedProfile::getSessionProfile();
+    const int gold = ann->getCoins();
+    ASSERT_NO_FATAL_FAILURE(openWindow());
+
+    bobSays(RoomCode::Ready);
+    bobSays(RoomCode::DuelStarts);
+    ASSERT_TRUE(reaches<GameVersusMultiplayer>());
+    EXPECT_TRUE(windows().empty());
+    ASSERT_NO_FATAL_FAILURE(playFirstBox(*sights::node<DuelScene>()));
+    EXPECT_EQ(ann->getCoins(), gold);
+    EXPECT_EQ(CCProfile::create(ann->getProfileName())->getCoins(), gold);
+    EXPECT_TRUE(ann->getPendingPurchases().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, WindowOverTheDuelTest,
+                         testing::Values(WindowAtTheStart{true, Window::TextBox}, WindowAtTheStart{true, Window::Store},
+                                         WindowAtTheStart{true, Window::Video},
+                                         WindowAtTheStart{false, Window::TextBox},
+                                         WindowAtTheStart{false, Window::Store},
+                                         WindowAtTheStart{false, Window::Video}),
+                         testNameOf);
 
 TEST_F(LobbyTest, OwnBadgesOpenTheSheetUntilThePlayerIsReady) {
     ASSERT_NO_FATAL_FAILURE(enterRoomAsGuest());

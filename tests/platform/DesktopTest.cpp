@@ -1,8 +1,13 @@
+#include "Classes/core/Advertising.h"
 #include "Classes/core/CrossPlatformFacebook.h"
+#include "Classes/core/CrossPlatformIAP.h"
 #include "platform/BuildSettings.h"
+#include "platform/GoldPacks.h"
+#include "platform/desktop/PlatformDialog.h"
 #include "platform/desktop/SandboxPlatform.h"
 #include "platform/desktop/TextDialog.h"
 #include "tests/platform/PlatformFixture.h"
+#include "tools/drive/Sights.h"
 
 using namespace engine;
 using namespace testing;
@@ -100,6 +105,23 @@ TEST_F(DesktopTest, OnlyTheSandboxLogsIn) {
     EXPECT_EQ(CrossPlatformFacebook::getToken(), "sandbox:Ana");
     CrossPlatformFacebook::logout();
     EXPECT_FALSE(CrossPlatformFacebook::isConnected());
+}
+
+TEST_F(DesktopTest, TheSandboxsWindowsCloseAsTheirCancelWould) {
+    install<SandboxPlatform>(services(), "Ana");
+    CCSharedProfile::setSessionProfile(storeProfile("Ana", "ana-id"));
+    overhear({"ADCompleted", "ADDismiss", "n_p_o_pur", "n_p_o_ref", "n_p_o_can"});
+    _editor.ask("Ana");
+    Advertising::triggerVideo(Advertising::AdvertisingZone::FreeGold);
+    CrossPlatformIAP::purchaseProduct(std::string(kGoldPacks[0].productId), "ana-id");
+    ASSERT_EQ(sights::nodes<PlatformDialog>(director().getOverlay()).size(), 3u);
+
+    StaticCrossPlatform::cancelPlatformWindows();
+    EXPECT_TRUE(sights::nodes<PlatformDialog>(director().getOverlay()).empty());
+    step(2);
+    EXPECT_THAT(_editor.results, ElementsAre(""));
+    EXPECT_THAT(_heard, ElementsAre("ADDismiss"));
+    EXPECT_TRUE(CCSharedProfile::getSessionProfile()->getPendingPurchases().empty());
 }
 
 TEST(SandboxTest, NoUserNameLeadsOutOfTheSaveFolder) {
