@@ -44,6 +44,21 @@ struct WindowLayout {
     constexpr bool operator==(const WindowLayout&) const = default;
 };
 
+/// The frame that the desktop draws around a window, title bar included, in the desktop's coordinates.
+struct WindowFrame {
+    float top = 0;
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    constexpr bool operator==(const WindowFrame&) const = default;
+};
+
+/// Where the window first opens, from the top left of the desktop's coordinates and without its frame. It takes a
+/// share of the usable desktop's height, at least one unit to a point, but never more room than the desktop has
+/// inside the frame, down to the smallest size that the window allows. It is centred in that room, and when even
+/// the smallest size does not fit, it keeps to the room's top left, so that the title bar stays on the desktop.
+Rect firstWindowPlace(Size design, Rect desktop, WindowFrame frame);
+
 /// The two-letter code of the language that the player's locale asks for; "en" when it names none.
 std::string preferredLanguage();
 

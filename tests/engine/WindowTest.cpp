@@ -56,6 +56,39 @@ TEST(WindowLayout, ShowsTheDesignWholeInTheMiddleOfWhatTheWindowReallyHas) {
     }
 }
 
+TEST(WindowPlace, TheFirstWindowAndItsFrameFitTheUsableDesktopDownToTheSmallestWindow) {
+    const Size design{320, 480};
+    const WindowFrame bare;
+    const WindowFrame titled{.top = 20, .left = 1, .bottom = 1, .right = 1};
+    const struct {
+        Rect desktop;
+        WindowFrame frame;
+        Rect place;
+    } cases[] = {
+        // A share of a tall desktop, in its middle.
+        {{0, 0, 1280, 1024}, bare, {340, 61, 600, 901}},
+        {{0, 0, 1280, 1024}, titled, {340, 71, 600, 901}},
+        {{0, 0, 1920, 1200}, bare, {640, 120, 640, 960}},
+        // One unit to a point where that fits, even beyond the share.
+        {{0, 0, 640, 480}, bare, {160, 0, 320, 480}},
+        // As much as fits on a shorter desktop, and inside the frame: the title bar stays on it.
+        {{0, 0, 640, 400}, bare, {187, 0, 266, 400}},
+        {{0, 0, 640, 400}, titled, {194, 20, 252, 379}},
+        {{0, 0, 640, 480}, titled, {167, 20, 306, 459}},
+        // A desktop that starts below a panel, or on a second screen.
+        {{0, 32, 640, 448}, titled, {178, 52, 284, 427}},
+        {{1280, 0, 640, 400}, bare, {1467, 0, 266, 400}},
+        // Too small even for the smallest window: its top left stays inside the frame.
+        {{0, 0, 320, 200}, titled, {80, 20, 160, 240}},
+        {{0, 0, 120, 200}, bare, {0, 0, 160, 240}},
+    };
+    for (const auto& [desktop, frame, place] : cases) {
+        EXPECT_EQ(firstWindowPlace(design, desktop, frame), place)
+            << desktop.width << " x " << desktop.height << " at " << desktop.x << ", " << desktop.y << ", frame "
+            << frame.top;
+    }
+}
+
 /// Plays the desktop's part: once launched it feeds the window a list of events, and notes what the game hears.
 class Desktop : public PixelFixture, public Application {
 protected:
@@ -112,14 +145,15 @@ TEST_F(Desktop, TheWheelPinchesWithoutPressingAnything) {
     EXPECT_THAT(heard, testing::ElementsAre("moved 58 100", "moved 142 100"));
 }
 
-/// An X server in memory, 1280 x 1024, with no window manager. It outlives the engine, which holds the window.
+/// An X server in memory, 1280 x 1024 unless asked otherwise, with no window manager. It outlives the engine, which
+/// holds the window.
 class XServer {
 protected:
-    XServer() {
+    explicit XServer(const std::string& screen = "1280x1024") {
         const std::string program = findProgram("Xvfb");
         if (program.empty()) return;
         server.emplace(
-            std::vector<std::string>{program, "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+            std::vector<std::string>{program, "-displayfd", "1", "-screen", "0", screen + "x24", "-nolisten", "tcp"});
         display = server->readLine();
     }
 
@@ -143,6 +177,8 @@ protected:
 /// draw and read clicks for the window that it still has.
 class BareDisplay : public XServer, public PixelFixture, public Application {
 protected:
+    using XServer::XServer;
+
     void SetUp() override {
         if (!server) GTEST_SKIP() << "Xvfb is not installed; scripts/setup installs it";
         ASSERT_FALSE(display.empty()) << "Xvfb did not start";
@@ -192,6 +228,11 @@ protected:
         Display* display = system.info.x11.display;
         XWindowAttributes attributes{};
         XGetWindowAttributes(display, system.info.x11.window, &attributes);
+        int x = 0;
+        int y = 0;
+        ::Window child = 0;
+        XTranslateCoordinates(display, system.info.x11.window, attributes.root, 0, 0, &x, &y, &child);
+        onScreen = {float(x), float(y), float(attributes.width), float(attributes.height)};
         const WindowLayout layout = WindowLayout::of({320, 480}, {float(attributes.width), float(attributes.height)},
                                                      {float(attributes.width), float(attributes.height)});
         const Rect shown = layout.inPixels;
@@ -200,6 +241,12 @@ protected:
         for (const Vec2 spot :
              {Vec2{shown.x + 2, shown.y + 2}, Vec2{shown.right() - 3, shown.y + 2}, Vec2{shown.x + 2, shown.top() - 3},
               Vec2{shown.right() - 3, shown.top() - 3}, shown.centre()}) {
+            // X reads no pixel that lies off the screen.
+            const Vec2 onRoot = onScreen.origin() + spot;
+            if (onRoot.x < 0 || onRoot.y < 0 || onRoot.x >= DisplayWidth(display, DefaultScreen(display)) ||
+                onRoot.y >= DisplayHeight(display, DefaultScreen(display))) {
+                continue;
+            }
             XImage* image =
                 XGetImage(display, system.info.x11.window, int(spot.x), int(spot.y), 1, 1, AllPlanes, ZPixmap);
             if (!image) continue;
@@ -211,6 +258,7 @@ protected:
 
     std::vector<std::string> heard;
     SDL_Point believed{};
+    Rect onScreen; ///< Where the window last lay, from the screen's top left.
 
 private:
     SDL_Window* _window = nullptr;
@@ -233,5 +281,24 @@ TEST_F(BareDisplay, StartingInFullScreenAndPressingF11TwiceDrawsForTheWindowThat
                                             "600x901, 5 of 5 red", "touch 160 240", "600x901, 5 of 5 red",
                                             "600x901, 5 of 5 red", "touch 160 240", "600x901, 5 of 5 red"));
 }
+
+/// A bare screen shorter than the window would like to be.
+class SmallScreen : public BareDisplay, public testing::WithParamInterface<Size> {
+protected:
+    SmallScreen() : BareDisplay(fmt::format("{:.0f}x{:.0f}", GetParam().width, GetParam().height)) {}
+};
+
+TEST_P(SmallScreen, TheFirstWindowLiesWhollyOnItAndShowsTheWholeDesign) {
+    run(false, {});
+    const Rect screen = Rect::of(GetParam());
+    EXPECT_TRUE(screen.contains(onScreen.origin()) && screen.contains({onScreen.right(), onScreen.top()}))
+        << onScreen.width << " x " << onScreen.height << " at " << onScreen.x << ", " << onScreen.y;
+    EXPECT_EQ(onScreen.height, screen.height) << "as large as fits";
+    EXPECT_THAT(heard.back(), testing::EndsWith("5 of 5 red"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bare, SmallScreen, testing::Values(Size{640, 400}, Size{640, 480}), [](const auto& screen) {
+    return fmt::format("{:.0f}x{:.0f}", screen.param.width, screen.param.height);
+});
 
 } // namespace
