@@ -28,6 +28,12 @@ constexpr int kBackgroundWaitMilliseconds = 500;
 /// Where a click lands while the window shows nothing: off the screen, so that nothing takes it.
 constexpr Vec2 kOffScreen{-1, -1};
 
+/// The design point at a place given in the same terms as where the design area shows.
+Vec2 designPointAt(Size design, const Rect& shown, Vec2 place) {
+    if (shown.width <= 0 || shown.height <= 0) return kOffScreen;
+    return design.at({(place.x - shown.x) / shown.width, 1 - (place.y - shown.y) / shown.height});
+}
+
 #if defined(SDL_VIDEO_DRIVER_X11)
 struct XWindow {
     Display* display = nullptr;
@@ -43,12 +49,14 @@ std::optional<XWindow> xWindowOf(SDL_Window* window) {
 }
 #endif
 
-/// What the window and its drawable really measure, and the drawable's height as SDL believes it, which its renderer
-/// counts rows from. SDL trusts that the desktop grants what it asked for, full screen above all; a display without a
-/// window manager never does, so on X the server itself is asked.
+/// What the window and its drawable really measure, the window's size as SDL believes it, which it reports fingers by,
+/// and the drawable's height as SDL believes it, which its renderer counts rows from. SDL trusts that the desktop
+/// grants what it asked for, full screen above all; a display without a window manager never does, so on X the server
+/// itself is asked.
 struct Measures {
     Size window;
     Size drawable;
+    Size believed;
     float believedHeight = 0;
 };
 
@@ -61,6 +69,7 @@ Measures measure(SDL_Window* window) {
     SDL_GL_GetDrawableSize(window, &pixelsWide, &pixelsHigh);
     Measures measures{{static_cast<float>(width), static_cast<float>(height)},
                       {static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh)},
+                      {static_cast<float>(width), static_cast<float>(height)},
                       static_cast<float>(pixelsHigh)};
 #if defined(SDL_VIDEO_DRIVER_X11)
     if (const auto x11 = xWindowOf(window)) {
@@ -233,7 +242,7 @@ private:
     /// After every change to the window: what it shows and where clicks land follow the size that it really took.
     void remeasure() {
         const Measures measures = measure(_device.getWindow());
-        _layout = WindowLayout::of(screenSize(), measures.window, measures.drawable);
+        _layout = WindowLayout::of(screenSize(), measures.window, measures.drawable, measures.believed);
         _rowsBelieved = measures.believedHeight;
         _rowsDrawn = measures.drawable.height;
         _windowSize = measures.window;
@@ -305,7 +314,7 @@ private:
     void onFinger(const SDL_TouchFingerEvent& event) const {
         // Fingers on a touchpad move the mouse instead.
         if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-        const Vec2 location = toPoints(event.x * _windowSize.width, event.y * _windowSize.height);
+        const Vec2 location = _layout.atFinger({event.x, event.y});
         if (event.type == SDL_FINGERDOWN) press(event.fingerId, location);
         if (event.type == SDL_FINGERMOTION) input().touchMoved(event.fingerId, location);
         if (event.type == SDL_FINGERUP) input().touchEnded(event.fingerId, location);
@@ -329,11 +338,7 @@ private:
     }
 
     /// From the desktop's coordinates in the window.
-    Vec2 toPoints(float x, float y) const {
-        const Rect& shown = _layout.inWindow;
-        if (shown.width <= 0 || shown.height <= 0) return kOffScreen;
-        return screenSize().at({(x - shown.x) / shown.width, 1 - (y - shown.y) / shown.height});
-    }
+    Vec2 toPoints(float x, float y) const { return _layout.atClick({x, y}); }
 
     static StepClock startClock() { return {kStepSeconds, StepClock::Clock::now()}; }
 
@@ -371,7 +376,7 @@ bool Window::run(Application& application) {
     return launched;
 }
 
-WindowLayout WindowLayout::of(Size design, Size window, Size drawable) {
+WindowLayout WindowLayout::of(Size design, Size window, Size drawable, Size believed) {
     if (design.width <= 0 || design.height <= 0 || window.width <= 0 || window.height <= 0 || drawable.width < 1 ||
         drawable.height < 1) {
         return {};
@@ -383,7 +388,20 @@ WindowLayout WindowLayout::of(Size design, Size window, Size drawable) {
                         std::floor((drawable.height - shown.height) / 2), shown.width, shown.height};
     const float across = window.width / drawable.width;
     const float down = window.height / drawable.height;
-    return {inPixels, {inPixels.x * across, inPixels.y * down, inPixels.width * across, inPixels.height * down}};
+    const Rect inWindow{inPixels.x * across, inPixels.y * down, inPixels.width * across, inPixels.height * down};
+    const Rect forFingers = believed.width > 0 && believed.height > 0
+                                ? Rect{inWindow.x / believed.width, inWindow.y / believed.height,
+                                       inWindow.width / believed.width, inWindow.height / believed.height}
+                                : Rect{};
+    return {.design = design, .inPixels = inPixels, .inWindow = inWindow, .forFingers = forFingers};
+}
+
+Vec2 WindowLayout::atClick(Vec2 place) const {
+    return designPointAt(design, inWindow, place);
+}
+
+Vec2 WindowLayout::atFinger(Vec2 shares) const {
+    return designPointAt(design, forFingers, shares);
 }
 
 Rect firstWindowPlace(Size design, Rect desktop, WindowFrame frame) {

@@ -36,11 +36,18 @@ private:
 /// Where the design area shows in a window: the largest rectangle of its shape, in the middle of the drawable's whole
 /// pixels, and the same rectangle in the desktop's coordinates of the window, which on a dense display are not pixels.
 struct WindowLayout {
-    Rect inPixels; ///< From the drawable's top left.
-    Rect inWindow; ///< From the window's top left, where clicks and fingers are read.
+    Size design;
+    Rect inPixels;   ///< From the drawable's top left.
+    Rect inWindow;   ///< From the window's top left, where clicks are read.
+    Rect forFingers; ///< As shares of the window's size that SDL believes in, which it reports fingers by.
 
-    /// From the sizes that the window and its drawable really have. Nothing shows while either has no area.
-    static WindowLayout of(Size design, Size window, Size drawable);
+    /// From the sizes that the window and its drawable really have, and the window's size as SDL believes it, which
+    /// differs when the desktop refused what SDL asked for. Nothing shows while either real size has no area.
+    static WindowLayout of(Size design, Size window, Size drawable, Size believed);
+    /// The design point under a click at this place in the window, off the design area while nothing shows.
+    Vec2 atClick(Vec2 place) const;
+    /// The design point under a finger at these shares of the window.
+    Vec2 atFinger(Vec2 shares) const;
     constexpr bool operator==(const WindowLayout&) const = default;
 };
 

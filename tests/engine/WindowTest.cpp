@@ -30,29 +30,47 @@ TEST(StepClock, GivesSixtyStepsASecondOnAnyDisplayAndForgetsAStall) {
     }
 }
 
-TEST(WindowLayout, ShowsTheDesignWholeInTheMiddleOfWhatTheWindowReallyHas) {
+TEST(WindowLayout, ShowsTheDesignWholeInTheMiddleOfWhatTheWindowReallyHasAndReadsClicksAndFingersThere) {
     const Size design{320, 480};
     const struct {
         Size window;
         Size drawable;
+        Size believed;
         Rect inPixels;
         Rect inWindow;
     } cases[] = {
-        {{640, 480}, {640, 480}, {160, 0, 320, 480}, {160, 0, 320, 480}},
-        {{600, 901}, {600, 901}, {0, 0, 600, 900}, {0, 0, 600, 900}},
-        {{1280, 1024}, {1280, 1024}, {298, 0, 683, 1024}, {298, 0, 683, 1024}},
-        {{1920, 1080}, {1920, 1080}, {600, 0, 720, 1080}, {600, 0, 720, 1080}},
-        {{320, 2000}, {320, 2000}, {0, 760, 320, 480}, {0, 760, 320, 480}},
+        {{640, 480}, {640, 480}, {640, 480}, {160, 0, 320, 480}, {160, 0, 320, 480}},
+        {{600, 901}, {600, 901}, {600, 901}, {0, 0, 600, 900}, {0, 0, 600, 900}},
+        {{1280, 1024}, {1280, 1024}, {1280, 1024}, {298, 0, 683, 1024}, {298, 0, 683, 1024}},
+        {{1920, 1080}, {1920, 1080}, {1920, 1080}, {600, 0, 720, 1080}, {600, 0, 720, 1080}},
+        {{320, 2000}, {320, 2000}, {320, 2000}, {0, 760, 320, 480}, {0, 760, 320, 480}},
         // A dense display: twice the pixels of the desktop's coordinates.
-        {{600, 901}, {1200, 1802}, {0, 1, 1200, 1800}, {0, 0.5f, 600, 900}},
+        {{600, 901}, {1200, 1802}, {600, 901}, {0, 1, 1200, 1800}, {0, 0.5f, 600, 900}},
+        // Full screen that the desktop refused: SDL believes the window covers the whole display.
+        {{600, 901}, {600, 901}, {1280, 1024}, {0, 0, 600, 900}, {0, 0, 600, 900}},
         // Minimised, or not yet shown: nothing to draw into, and no click lands.
-        {{600, 901}, {0, 0}, {}, {}},
-        {{0, 0}, {600, 901}, {}, {}},
+        {{600, 901}, {0, 0}, {600, 901}, {}, {}},
+        {{0, 0}, {600, 901}, {0, 0}, {}, {}},
     };
-    for (const auto& [window, drawable, inPixels, inWindow] : cases) {
-        const WindowLayout layout = WindowLayout::of(design, window, drawable);
-        EXPECT_EQ(layout.inPixels, inPixels) << window.width << " x " << window.height;
-        EXPECT_EQ(layout.inWindow, inWindow) << window.width << " x " << window.height;
+    for (const auto& [window, drawable, believed, inPixels, inWindow] : cases) {
+        const WindowLayout layout = WindowLayout::of(design, window, drawable, believed);
+        const std::string name =
+            fmt::format("{} x {}, believed {} x {}", window.width, window.height, believed.width, believed.height);
+        EXPECT_EQ(layout.inPixels, inPixels) << name;
+        EXPECT_EQ(layout.inWindow, inWindow) << name;
+
+        // A finger, which SDL gives as shares of the window that it believes in, lands where a click on its spot does.
+        for (const Vec2 spot :
+             {inWindow.centre(), inWindow.origin() + Vec2{3, 6}, {inWindow.right(), inWindow.top()}}) {
+            const Vec2 click = layout.atClick(spot);
+            const Vec2 finger = layout.atFinger({spot.x / believed.width, spot.y / believed.height});
+            EXPECT_NEAR(finger.x, click.x, 0.01f) << name;
+            EXPECT_NEAR(finger.y, click.y, 0.01f) << name;
+            EXPECT_EQ(Rect::of(design).contains(click), inWindow.width > 0) << name;
+        }
+        if (inWindow.width > 0) {
+            EXPECT_EQ(layout.atClick(inWindow.centre()), design.centre()) << name;
+        }
     }
 }
 
@@ -233,8 +251,8 @@ protected:
         ::Window child = 0;
         XTranslateCoordinates(display, system.info.x11.window, attributes.root, 0, 0, &x, &y, &child);
         onScreen = {float(x), float(y), float(attributes.width), float(attributes.height)};
-        const WindowLayout layout = WindowLayout::of({320, 480}, {float(attributes.width), float(attributes.height)},
-                                                     {float(attributes.width), float(attributes.height)});
+        const Size size{float(attributes.width), float(attributes.height)};
+        const WindowLayout layout = WindowLayout::of({320, 480}, size, size, size);
         const Rect shown = layout.inPixels;
         XSync(display, False);
         int red = 0;
