@@ -9,6 +9,7 @@
 #include "engine/storage/Files.h"
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 
 // Last: X's own header defines names that would clash with ours.
@@ -26,12 +27,35 @@ constexpr int kBackgroundWaitMilliseconds = 500;
 /// Where a click lands while the window shows nothing: off the screen, so that nothing takes it.
 constexpr Vec2 kOffScreen{-1, -1};
 
-/// What the window and its drawable really measure, and the drawable's height as SDL believes it, which its renderer
-/// counts rows from. SDL trusts that the desktop grants what it asked for, full screen above all; a display without a
-/// window manager never does, so on X the server itself is asked.
+/// The design point at a place given in the same terms as where the design area shows.
+Vec2 designPointAt(Size design, const Rect& shown, Vec2 place) {
+    if (shown.width <= 0 || shown.height <= 0) return kOffScreen;
+    return design.at({(place.x - shown.x) / shown.width, 1 - (place.y - shown.y) / shown.height});
+}
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+struct XWindow {
+    Display* display = nullptr;
+    ::Window window = 0;
+};
+
+/// The X window behind SDL's, when the window is on X.
+std::optional<XWindow> xWindowOf(SDL_Window* window) {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    return XWindow{system.info.x11.display, system.info.x11.window};
+}
+#endif
+
+/// What the window and its drawable really measure, the window's size as SDL believes it, which it reports fingers by,
+/// and the drawable's height as SDL believes it, which its renderer counts rows from. SDL trusts that the desktop
+/// grants what it asked for, full screen above all; a display without a window manager never does, so on X the server
+/// itself is asked.
 struct Measures {
     Size window;
     Size drawable;
+    Size believed;
     float believedHeight = 0;
 };
 
@@ -44,11 +68,10 @@ Measures measure(SDL_Window* window) {
     SDL_GL_GetDrawableSize(window, &pixelsWide, &pixelsHigh);
     Measures measures{{static_cast<float>(width), static_cast<float>(height)},
                       {static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh)},
+                      {static_cast<float>(width), static_cast<float>(height)},
                       static_cast<float>(pixelsHigh)};
 #if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo system;
-    SDL_VERSION(&system.version);
-    if (SDL_GetWindowWMInfo(window, &system) && system.subsystem == SDL_SYSWM_X11) {
+    if (const auto x11 = xWindowOf(window)) {
         ::Window root = 0;
         int x = 0;
         int y = 0;
@@ -56,8 +79,7 @@ Measures measure(SDL_Window* window) {
         unsigned int depth = 0;
         unsigned int realWidth = 0;
         unsigned int realHeight = 0;
-        if (XGetGeometry(system.info.x11.display, system.info.x11.window, &root, &x, &y, &realWidth, &realHeight,
-                         &border, &depth)) {
+        if (XGetGeometry(x11->display, x11->window, &root, &x, &y, &realWidth, &realHeight, &border, &depth)) {
             // X has one pixel to each unit of a window's coordinates.
             measures.window = measures.drawable = {static_cast<float>(realWidth), static_cast<float>(realHeight)};
         }
@@ -82,18 +104,101 @@ void setIcon(SDL_Window* window, std::string_view picture) {
     if (image) SDL_SetWindowIcon(window, surfaceOf(*image).get());
 }
 
-/// Sizes the window to the desktop, centred, and hands back that size, which leaving full screen returns to.
+/// The frame that the desktop has drawn around the window, or none when it has not framed it (yet).
+WindowFrame frameOf(SDL_Window* window) {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + left + bottom + right > 0) {
+        return {float(top), float(left), float(bottom), float(right)};
+    }
+#if defined(SDL_VIDEO_DRIVER_X11)
+    // Some window managers never say how wide their frame is, but still draw it as a window that holds ours: the
+    // topmost window below the root.
+    const auto x11 = xWindowOf(window);
+    if (!x11) return {};
+    Display* display = x11->display;
+    const ::Window ours = x11->window;
+    ::Window root = 0;
+    ::Window frame = ours;
+    for (::Window below = ours;;) {
+        ::Window parent = 0;
+        ::Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, below, &root, &parent, &children, &count)) return {};
+        if (children) XFree(children);
+        if (parent == root || parent == 0) break;
+        frame = below = parent;
+    }
+    if (frame == ours) return {};
+    int x = 0;
+    int y = 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    unsigned int border = 0;
+    unsigned int depth = 0;
+    int frameX = 0;
+    int frameY = 0;
+    unsigned int frameWidth = 0;
+    unsigned int frameHeight = 0;
+    unsigned int frameBorder = 0;
+    ::Window child = 0;
+    if (!XGetGeometry(display, ours, &root, &x, &y, &width, &height, &border, &depth) ||
+        !XGetGeometry(display, frame, &root, &frameX, &frameY, &frameWidth, &frameHeight, &frameBorder, &depth) ||
+        !XTranslateCoordinates(display, ours, root, 0, 0, &x, &y, &child)) {
+        return {};
+    }
+    const int frameRight = frameX + int(frameWidth + 2 * frameBorder);
+    const int frameBottom = frameY + int(frameHeight + 2 * frameBorder);
+    return {float(y - frameY), float(x - frameX), float(frameBottom - y - int(height)),
+            float(frameRight - x - int(width))};
+#else
+    return {};
+#endif
+}
+
+/// Where the window's top left lies on the desktop, as the desktop has it.
+Vec2 originOf(SDL_Window* window) {
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (const auto x11 = xWindowOf(window)) {
+        ::Window child = 0;
+        XTranslateCoordinates(x11->display, x11->window, DefaultRootWindow(x11->display), 0, 0, &x, &y, &child);
+    }
+#endif
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+void moveTo(SDL_Window* window, const Rect& place) {
+    SDL_SetWindowSize(window, static_cast<int>(place.width), static_cast<int>(place.height));
+    SDL_SetWindowPosition(window, static_cast<int>(place.x), static_cast<int>(place.y));
+}
+
+/// Sizes the window to the desktop and places it there, and hands back that size, which leaving full screen returns
+/// to.
 SDL_Point show(SDL_Window* window, bool fullscreen) {
-    SDL_Rect desktop{};
-    SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &desktop);
-    const float scale = std::clamp(desktop.h * kShareOfDesktop / screenHeight(), 1.0f, kLargestFirstScale);
-    const SDL_Point windowed{static_cast<int>(screenWidth() * scale), static_cast<int>(screenHeight() * scale)};
-    SDL_SetWindowSize(window, windowed.x, windowed.y);
+    SDL_Rect usable{};
+    SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable);
+    const Rect desktop{float(usable.x), float(usable.y), float(usable.w), float(usable.h)};
     SDL_SetWindowMinimumSize(window, screenWidth() * kSmallestScale, screenHeight() * kSmallestScale);
-    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    if (fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    Rect place = firstWindowPlace(screenSize(), desktop, {});
+    moveTo(window, place);
     SDL_ShowWindow(window);
-    return windowed;
+    // The frame is known only once the desktop has framed the window, which showing it does. Full screen waits for
+    // that, so that leaving it gives back a window that fits.
+    if (const WindowFrame frame = frameOf(window); frame != WindowFrame{}) {
+        place = firstWindowPlace(screenSize(), desktop, frame);
+        moveTo(window, place);
+        // Window managers differ in whether the place asked for counts the frame: where it went shows how this one
+        // counts, and a second move makes up the difference.
+        const Vec2 miss = originOf(window) - place.origin();
+        if (miss != Vec2{}) SDL_SetWindowPosition(window, int(place.x - miss.x), int(place.y - miss.y));
+    }
+    if (fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return {static_cast<int>(place.width), static_cast<int>(place.height)};
 }
 
 /// Passes the desktop's events on to the engine, steps it and shows the result.
@@ -136,7 +241,7 @@ private:
     /// After every change to the window: what it shows and where clicks land follow the size that it really took.
     void remeasure() {
         const Measures measures = measure(_device.getWindow());
-        _layout = WindowLayout::of(screenSize(), measures.window, measures.drawable);
+        _layout = WindowLayout::of(screenSize(), measures.window, measures.drawable, measures.believed);
         _rowsBelieved = measures.believedHeight;
         _rowsDrawn = measures.drawable.height;
         _windowSize = measures.window;
@@ -208,7 +313,7 @@ private:
     void onFinger(const SDL_TouchFingerEvent& event) const {
         // Fingers on a touchpad move the mouse instead.
         if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-        const Vec2 location = toPoints(event.x * _windowSize.width, event.y * _windowSize.height);
+        const Vec2 location = _layout.atFinger({event.x, event.y});
         if (event.type == SDL_FINGERDOWN) press(event.fingerId, location);
         if (event.type == SDL_FINGERMOTION) input().touchMoved(event.fingerId, location);
         if (event.type == SDL_FINGERUP) input().touchEnded(event.fingerId, location);
@@ -232,11 +337,7 @@ private:
     }
 
     /// From the desktop's coordinates in the window.
-    Vec2 toPoints(float x, float y) const {
-        const Rect& shown = _layout.inWindow;
-        if (shown.width <= 0 || shown.height <= 0) return kOffScreen;
-        return screenSize().at({(x - shown.x) / shown.width, 1 - (y - shown.y) / shown.height});
-    }
+    Vec2 toPoints(float x, float y) const { return _layout.atClick({x, y}); }
 
     static StepClock startClock() { return {kStepSeconds, StepClock::Clock::now()}; }
 
@@ -274,7 +375,7 @@ bool Window::run(Application& application) {
     return launched;
 }
 
-WindowLayout WindowLayout::of(Size design, Size window, Size drawable) {
+WindowLayout WindowLayout::of(Size design, Size window, Size drawable, Size believed) {
     if (design.width <= 0 || design.height <= 0 || window.width <= 0 || window.height <= 0 || drawable.width < 1 ||
         drawable.height < 1) {
         return {};
@@ -286,7 +387,32 @@ WindowLayout WindowLayout::of(Size design, Size window, Size drawable) {
                         std::floor((drawable.height - shown.height) / 2), shown.width, shown.height};
     const float across = window.width / drawable.width;
     const float down = window.height / drawable.height;
-    return {inPixels, {inPixels.x * across, inPixels.y * down, inPixels.width * across, inPixels.height * down}};
+    const Rect inWindow{inPixels.x * across, inPixels.y * down, inPixels.width * across, inPixels.height * down};
+    const Rect forFingers = believed.width > 0 && believed.height > 0
+                                ? Rect{inWindow.x / believed.width, inWindow.y / believed.height,
+                                       inWindow.width / believed.width, inWindow.height / believed.height}
+                                : Rect{};
+    return {.design = design, .inPixels = inPixels, .inWindow = inWindow, .forFingers = forFingers};
+}
+
+Vec2 WindowLayout::atClick(Vec2 place) const {
+    return designPointAt(design, inWindow, place);
+}
+
+Vec2 WindowLayout::atFinger(Vec2 shares) const {
+    return designPointAt(design, forFingers, shares);
+}
+
+Rect firstWindowPlace(Size design, Rect desktop, WindowFrame frame) {
+    const Rect room{desktop.x + frame.left, desktop.y + frame.top, desktop.width - frame.left - frame.right,
+                    desktop.height - frame.top - frame.bottom};
+    const float wanted = std::clamp(desktop.height * kShareOfDesktop / design.height, 1.0f, kLargestFirstScale);
+    const float fits = std::min(room.width / design.width, room.height / design.height);
+    const float scale = std::max(std::min(wanted, fits), kSmallestScale);
+    // A hair more, so that a size that fits exactly is not lost to rounding.
+    const Size size{std::floor(design.width * scale + 1e-3f), std::floor(design.height * scale + 1e-3f)};
+    return {room.x + std::max(0.0f, std::floor((room.width - size.width) / 2)),
+            room.y + std::max(0.0f, std::floor((room.height - size.height) / 2)), size.width, size.height};
 }
 
 std::string preferredLanguage() {

@@ -36,13 +36,35 @@ private:
 /// Where the design area shows in a window: the largest rectangle of its shape, in the middle of the drawable's whole
 /// pixels, and the same rectangle in the desktop's coordinates of the window, which on a dense display are not pixels.
 struct WindowLayout {
-    Rect inPixels; ///< From the drawable's top left.
-    Rect inWindow; ///< From the window's top left, where clicks and fingers are read.
+    Size design;
+    Rect inPixels;   ///< From the drawable's top left.
+    Rect inWindow;   ///< From the window's top left, where clicks are read.
+    Rect forFingers; ///< As shares of the window's size that SDL believes in, which it reports fingers by.
 
-    /// From the sizes that the window and its drawable really have. Nothing shows while either has no area.
-    static WindowLayout of(Size design, Size window, Size drawable);
+    /// From the sizes that the window and its drawable really have, and the window's size as SDL believes it, which
+    /// differs when the desktop refused what SDL asked for. Nothing shows while either real size has no area.
+    static WindowLayout of(Size design, Size window, Size drawable, Size believed);
+    /// The design point under a click at this place in the window, off the design area while nothing shows.
+    Vec2 atClick(Vec2 place) const;
+    /// The design point under a finger at these shares of the window.
+    Vec2 atFinger(Vec2 shares) const;
     constexpr bool operator==(const WindowLayout&) const = default;
 };
+
+/// The frame that the desktop draws around a window, title bar included, in the desktop's coordinates.
+struct WindowFrame {
+    float top = 0;
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    constexpr bool operator==(const WindowFrame&) const = default;
+};
+
+/// Where the window first opens, from the top left of the desktop's coordinates and without its frame. It takes a
+/// share of the usable desktop's height, at least one unit to a point, but never more room than the desktop has
+/// inside the frame, down to the smallest size that the window allows. It is centred in that room, and when even
+/// the smallest size does not fit, it keeps to the room's top left, so that the title bar stays on the desktop.
+Rect firstWindowPlace(Size design, Rect desktop, WindowFrame frame);
 
 /// The two-letter code of the language that the player's locale asks for; "en" when it names none.
 std::string preferredLanguage();

@@ -31,29 +31,80 @@ TEST(StepClock, GivesSixtyStepsASecondOnAnyDisplayAndForgetsAStall) {
     }
 }
 
-TEST(WindowLayout, ShowsTheDesignWholeInTheMiddleOfWhatTheWindowReallyHas) {
+TEST(WindowLayout, ShowsTheDesignWholeInTheMiddleOfWhatTheWindowReallyHasAndReadsClicksAndFingersThere) {
     const Size design{320, 480};
     const struct {
         Size window;
         Size drawable;
+        Size believed;
         Rect inPixels;
         Rect inWindow;
     } cases[] = {
-        {{640, 480}, {640, 480}, {160, 0, 320, 480}, {160, 0, 320, 480}},
-        {{600, 901}, {600, 901}, {0, 0, 600, 900}, {0, 0, 600, 900}},
-        {{1280, 1024}, {1280, 1024}, {298, 0, 683, 1024}, {298, 0, 683, 1024}},
-        {{1920, 1080}, {1920, 1080}, {600, 0, 720, 1080}, {600, 0, 720, 1080}},
-        {{320, 2000}, {320, 2000}, {0, 760, 320, 480}, {0, 760, 320, 480}},
+        {{640, 480}, {640, 480}, {640, 480}, {160, 0, 320, 480}, {160, 0, 320, 480}},
+        {{600, 901}, {600, 901}, {600, 901}, {0, 0, 600, 900}, {0, 0, 600, 900}},
+        {{1280, 1024}, {1280, 1024}, {1280, 1024}, {298, 0, 683, 1024}, {298, 0, 683, 1024}},
+        {{1920, 1080}, {1920, 1080}, {1920, 1080}, {600, 0, 720, 1080}, {600, 0, 720, 1080}},
+        {{320, 2000}, {320, 2000}, {320, 2000}, {0, 760, 320, 480}, {0, 760, 320, 480}},
         // A dense display: twice the pixels of the desktop's coordinates.
-        {{600, 901}, {1200, 1802}, {0, 1, 1200, 1800}, {0, 0.5f, 600, 900}},
+        {{600, 901}, {1200, 1802}, {600, 901}, {0, 1, 1200, 1800}, {0, 0.5f, 600, 900}},
+        // Full screen that the desktop refused: SDL believes the window covers the whole display.
+        {{600, 901}, {600, 901}, {1280, 1024}, {0, 0, 600, 900}, {0, 0, 600, 900}},
         // Minimised, or not yet shown: nothing to draw into, and no click lands.
-        {{600, 901}, {0, 0}, {}, {}},
-        {{0, 0}, {600, 901}, {}, {}},
+        {{600, 901}, {0, 0}, {600, 901}, {}, {}},
+        {{0, 0}, {600, 901}, {0, 0}, {}, {}},
     };
-    for (const auto& [window, drawable, inPixels, inWindow] : cases) {
-        const WindowLayout layout = WindowLayout::of(design, window, drawable);
-        EXPECT_EQ(layout.inPixels, inPixels) << window.width << " x " << window.height;
-        EXPECT_EQ(layout.inWindow, inWindow) << window.width << " x " << window.height;
+    for (const auto& [window, drawable, believed, inPixels, inWindow] : cases) {
+        const WindowLayout layout = WindowLayout::of(design, window, drawable, believed);
+        const std::string name =
+            fmt::format("{} x {}, believed {} x {}", window.width, window.height, believed.width, believed.height);
+        EXPECT_EQ(layout.inPixels, inPixels) << name;
+        EXPECT_EQ(layout.inWindow, inWindow) << name;
+
+        // A finger, which SDL gives as shares of the window that it believes in, lands where a click on its spot does.
+        for (const Vec2 spot :
+             {inWindow.centre(), inWindow.origin() + Vec2{3, 6}, {inWindow.right(), inWindow.top()}}) {
+            const Vec2 click = layout.atClick(spot);
+            const Vec2 finger = layout.atFinger({spot.x / believed.width, spot.y / believed.height});
+            EXPECT_NEAR(finger.x, click.x, 0.01f) << name;
+            EXPECT_NEAR(finger.y, click.y, 0.01f) << name;
+            EXPECT_EQ(Rect::of(design).contains(click), inWindow.width > 0) << name;
+        }
+        if (inWindow.width > 0) {
+            EXPECT_EQ(layout.atClick(inWindow.centre()), design.centre()) << name;
+        }
+    }
+}
+
+TEST(WindowPlace, TheFirstWindowAndItsFrameFitTheUsableDesktopDownToTheSmallestWindow) {
+    const Size design{320, 480};
+    const WindowFrame bare;
+    const WindowFrame titled{.top = 20, .left = 1, .bottom = 1, .right = 1};
+    const struct {
+        Rect desktop;
+        WindowFrame frame;
+        Rect place;
+    } cases[] = {
+        // A share of a tall desktop, in its middle.
+        {{0, 0, 1280, 1024}, bare, {340, 61, 600, 901}},
+        {{0, 0, 1280, 1024}, titled, {340, 71, 600, 901}},
+        {{0, 0, 1920, 1200}, bare, {640, 120, 640, 960}},
+        // One unit to a point where that fits, even beyond the share.
+        {{0, 0, 640, 480}, bare, {160, 0, 320, 480}},
+        // As much as fits on a shorter desktop, and inside the frame: the title bar stays on it.
+        {{0, 0, 640, 400}, bare, {187, 0, 266, 400}},
+        {{0, 0, 640, 400}, titled, {194, 20, 252, 379}},
+        {{0, 0, 640, 480}, titled, {167, 20, 306, 459}},
+        // A desktop that starts below a panel, or on a second screen.
+        {{0, 32, 640, 448}, titled, {178, 52, 284, 427}},
+        {{1280, 0, 640, 400}, bare, {1467, 0, 266, 400}},
+        // Too small even for the smallest window: its top left stays inside the frame.
+        {{0, 0, 320, 200}, titled, {80, 20, 160, 240}},
+        {{0, 0, 120, 200}, bare, {0, 0, 160, 240}},
+    };
+    for (const auto& [desktop, frame, place] : cases) {
+        EXPECT_EQ(firstWindowPlace(design, desktop, frame), place)
+            << desktop.width << " x " << desktop.height << " at " << desktop.x << ", " << desktop.y << ", frame "
+            << frame.top;
     }
 }
 
@@ -118,14 +169,15 @@ TEST_F(Desktop, TheWheelScrollsAListUnderItAndElsewherePinchesWithoutPressingAny
     EXPECT_GT(list->getScroll(), 50);
 }
 
-/// An X server in memory, 1280 x 1024, with no window manager. It outlives the engine, which holds the window.
+/// An X server in memory, 1280 x 1024 unless asked otherwise, with no window manager. It outlives the engine, which
+/// holds the window.
 class XServer {
 protected:
-    XServer() {
+    explicit XServer(const std::string& screen = "1280x1024") {
         const std::string program = findProgram("Xvfb");
         if (program.empty()) return;
         server.emplace(
-            std::vector<std::string>{program, "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+            std::vector<std::string>{program, "-displayfd", "1", "-screen", "0", screen + "x24", "-nolisten", "tcp"});
         display = server->readLine();
     }
 
@@ -149,6 +201,8 @@ protected:
 /// draw and read clicks for the window that it still has.
 class BareDisplay : public XServer, public PixelFixture, public Application {
 protected:
+    using XServer::XServer;
+
     void SetUp() override {
         if (!server) GTEST_SKIP() << "Xvfb is not installed; scripts/setup installs it";
         ASSERT_FALSE(display.empty()) << "Xvfb did not start";
@@ -198,14 +252,25 @@ protected:
         Display* display = system.info.x11.display;
         XWindowAttributes attributes{};
         XGetWindowAttributes(display, system.info.x11.window, &attributes);
-        const WindowLayout layout = WindowLayout::of({320, 480}, {float(attributes.width), float(attributes.height)},
-                                                     {float(attributes.width), float(attributes.height)});
+        int x = 0;
+        int y = 0;
+        ::Window child = 0;
+        XTranslateCoordinates(display, system.info.x11.window, attributes.root, 0, 0, &x, &y, &child);
+        onScreen = {float(x), float(y), float(attributes.width), float(attributes.height)};
+        const Size size{float(attributes.width), float(attributes.height)};
+        const WindowLayout layout = WindowLayout::of({320, 480}, size, size, size);
         const Rect shown = layout.inPixels;
         XSync(display, False);
         int red = 0;
         for (const Vec2 spot :
              {Vec2{shown.x + 2, shown.y + 2}, Vec2{shown.right() - 3, shown.y + 2}, Vec2{shown.x + 2, shown.top() - 3},
               Vec2{shown.right() - 3, shown.top() - 3}, shown.centre()}) {
+            // X reads no pixel that lies off the screen.
+            const Vec2 onRoot = onScreen.origin() + spot;
+            if (onRoot.x < 0 || onRoot.y < 0 || onRoot.x >= DisplayWidth(display, DefaultScreen(display)) ||
+                onRoot.y >= DisplayHeight(display, DefaultScreen(display))) {
+                continue;
+            }
             XImage* image =
                 XGetImage(display, system.info.x11.window, int(spot.x), int(spot.y), 1, 1, AllPlanes, ZPixmap);
             if (!image) continue;
@@ -217,6 +282,7 @@ protected:
 
     std::vector<std::string> heard;
     SDL_Point believed{};
+    Rect onScreen; ///< Where the window last lay, from the screen's top left.
 
 private:
     SDL_Window* _window = nullptr;
@@ -239,5 +305,24 @@ TEST_F(BareDisplay, StartingInFullScreenAndPressingF11TwiceDrawsForTheWindowThat
                                             "600x901, 5 of 5 red", "touch 160 240", "600x901, 5 of 5 red",
                                             "600x901, 5 of 5 red", "touch 160 240", "600x901, 5 of 5 red"));
 }
+
+/// A bare screen shorter than the window would like to be.
+class SmallScreen : public BareDisplay, public testing::WithParamInterface<Size> {
+protected:
+    SmallScreen() : BareDisplay(fmt::format("{:.0f}x{:.0f}", GetParam().width, GetParam().height)) {}
+};
+
+TEST_P(SmallScreen, TheFirstWindowLiesWhollyOnItAndShowsTheWholeDesign) {
+    run(false, {});
+    const Rect screen = Rect::of(GetParam());
+    EXPECT_TRUE(screen.contains(onScreen.origin()) && screen.contains({onScreen.right(), onScreen.top()}))
+        << onScreen.width << " x " << onScreen.height << " at " << onScreen.x << ", " << onScreen.y;
+    EXPECT_EQ(onScreen.height, screen.height) << "as large as fits";
+    EXPECT_THAT(heard.back(), testing::EndsWith("5 of 5 red"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bare, SmallScreen, testing::Values(Size{640, 400}, Size{640, 480}), [](const auto& screen) {
+    return fmt::format("{:.0f}x{:.0f}", screen.param.width, screen.param.height);
+});
 
 } // namespace
