@@ -307,22 +307,28 @@ TEST_F(BareDisplay, StartingInFullScreenAndPressingF11TwiceDrawsForTheWindowThat
 }
 
 /// A bare screen shorter than the window would like to be.
-class SmallScreen : public BareDisplay, public testing::WithParamInterface<Size> {
+struct ScreenSize {
+    Size size;
+
+    std::string name() const { return fmt::format("{:.0f}x{:.0f}", size.width, size.height); }
+    friend void PrintTo(const ScreenSize& screen, std::ostream* out) { *out << screen.name(); }
+};
+
+class SmallScreen : public BareDisplay, public testing::WithParamInterface<ScreenSize> {
 protected:
-    SmallScreen() : BareDisplay(fmt::format("{:.0f}x{:.0f}", GetParam().width, GetParam().height)) {}
+    SmallScreen() : BareDisplay(GetParam().name()) {}
 };
 
 TEST_P(SmallScreen, TheFirstWindowLiesWhollyOnItAndShowsTheWholeDesign) {
     run(false, {});
-    const Rect screen = Rect::of(GetParam());
+    const Rect screen = Rect::of(GetParam().size);
     EXPECT_TRUE(screen.contains(onScreen.origin()) && screen.contains({onScreen.right(), onScreen.top()}))
         << onScreen.width << " x " << onScreen.height << " at " << onScreen.x << ", " << onScreen.y;
     EXPECT_EQ(onScreen.height, screen.height) << "as large as fits";
     EXPECT_THAT(heard.back(), testing::EndsWith("5 of 5 red"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bare, SmallScreen, testing::Values(Size{640, 400}, Size{640, 480}), [](const auto& screen) {
-    return fmt::format("{:.0f}x{:.0f}", screen.param.width, screen.param.height);
-});
+INSTANTIATE_TEST_SUITE_P(Bare, SmallScreen, testing::Values(ScreenSize{{640, 400}}, ScreenSize{{640, 480}}),
+                         [](const auto& screen) { return screen.param.name(); });
 
 } // namespace
