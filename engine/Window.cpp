@@ -46,6 +46,26 @@ std::optional<XWindow> xWindowOf(SDL_Window* window) {
     if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return std::nullopt;
     return XWindow{system.info.x11.display, system.info.x11.window};
 }
+
+/// An X window's place within its parent, its size without its border, and that border, as the server has them.
+struct XGeometry {
+    int x = 0;
+    int y = 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    unsigned int border = 0;
+};
+
+std::optional<XGeometry> geometryOf(Display* display, ::Window window) {
+    ::Window root = 0;
+    unsigned int depth = 0;
+    XGeometry geometry;
+    if (!XGetGeometry(display, window, &root, &geometry.x, &geometry.y, &geometry.width, &geometry.height,
+                      &geometry.border, &depth)) {
+        return std::nullopt;
+    }
+    return geometry;
+}
 #endif
 
 /// What the window and its drawable really measure, the window's size as SDL believes it, which it reports fingers by,
@@ -71,18 +91,10 @@ Measures measure(SDL_Window* window) {
                       {static_cast<float>(width), static_cast<float>(height)},
                       static_cast<float>(pixelsHigh)};
 #if defined(SDL_VIDEO_DRIVER_X11)
-    if (const auto x11 = xWindowOf(window)) {
-        ::Window root = 0;
-        int x = 0;
-        int y = 0;
-        unsigned int border = 0;
-        unsigned int depth = 0;
-        unsigned int realWidth = 0;
-        unsigned int realHeight = 0;
-        if (XGetGeometry(x11->display, x11->window, &root, &x, &y, &realWidth, &realHeight, &border, &depth)) {
-            // X has one pixel to each unit of a window's coordinates.
-            measures.window = measures.drawable = {static_cast<float>(realWidth), static_cast<float>(realHeight)};
-        }
+    const auto x11 = xWindowOf(window);
+    if (const auto real = x11 ? geometryOf(x11->display, x11->window) : std::nullopt) {
+        // X has one pixel to each unit of a window's coordinates.
+        measures.window = measures.drawable = {static_cast<float>(real->width), static_cast<float>(real->height)};
     }
 #endif
     return measures;
@@ -111,7 +123,8 @@ WindowFrame frameOf(SDL_Window* window) {
     int bottom = 0;
     int right = 0;
     if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + left + bottom + right > 0) {
-        return {float(top), float(left), float(bottom), float(right)};
+        return {static_cast<float>(top), static_cast<float>(left), static_cast<float>(bottom),
+                static_cast<float>(right)};
     }
 #if defined(SDL_VIDEO_DRIVER_X11)
     // Some window managers never say how wide their frame is, but still draw it as a window that holds ours: the
@@ -132,27 +145,17 @@ WindowFrame frameOf(SDL_Window* window) {
         frame = below = parent;
     }
     if (frame == ours) return {};
+    const auto inner = geometryOf(display, ours);
+    const auto outer = geometryOf(display, frame);
     int x = 0;
     int y = 0;
-    unsigned int width = 0;
-    unsigned int height = 0;
-    unsigned int border = 0;
-    unsigned int depth = 0;
-    int frameX = 0;
-    int frameY = 0;
-    unsigned int frameWidth = 0;
-    unsigned int frameHeight = 0;
-    unsigned int frameBorder = 0;
     ::Window child = 0;
-    if (!XGetGeometry(display, ours, &root, &x, &y, &width, &height, &border, &depth) ||
-        !XGetGeometry(display, frame, &root, &frameX, &frameY, &frameWidth, &frameHeight, &frameBorder, &depth) ||
-        !XTranslateCoordinates(display, ours, root, 0, 0, &x, &y, &child)) {
-        return {};
-    }
-    const int frameRight = frameX + int(frameWidth + 2 * frameBorder);
-    const int frameBottom = frameY + int(frameHeight + 2 * frameBorder);
-    return {float(y - frameY), float(x - frameX), float(frameBottom - y - int(height)),
-            float(frameRight - x - int(width))};
+    if (!inner || !outer || !XTranslateCoordinates(display, ours, root, 0, 0, &x, &y, &child)) return {};
+    const int outerRight = outer->x + static_cast<int>(outer->width + 2 * outer->border);
+    const int outerBottom = outer->y + static_cast<int>(outer->height + 2 * outer->border);
+    return {static_cast<float>(y - outer->y), static_cast<float>(x - outer->x),
+            static_cast<float>(outerBottom - y - static_cast<int>(inner->height)),
+            static_cast<float>(outerRight - x - static_cast<int>(inner->width))};
 #else
     return {};
 #endif
@@ -182,7 +185,8 @@ void moveTo(SDL_Window* window, const Rect& place) {
 SDL_Point show(SDL_Window* window, bool fullscreen) {
     SDL_Rect usable{};
     SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable);
-    const Rect desktop{float(usable.x), float(usable.y), float(usable.w), float(usable.h)};
+    const Rect desktop{static_cast<float>(usable.x), static_cast<float>(usable.y), static_cast<float>(usable.w),
+                       static_cast<float>(usable.h)};
     SDL_SetWindowMinimumSize(window, screenWidth() * kSmallestScale, screenHeight() * kSmallestScale);
     Rect place = firstWindowPlace(screenSize(), desktop, {});
     moveTo(window, place);
@@ -195,7 +199,8 @@ SDL_Point show(SDL_Window* window, bool fullscreen) {
         // Window managers differ in whether the place asked for counts the frame: where it went shows how this one
         // counts, and a second move makes up the difference.
         const Vec2 miss = originOf(window) - place.origin();
-        if (miss != Vec2{}) SDL_SetWindowPosition(window, int(place.x - miss.x), int(place.y - miss.y));
+        if (miss != Vec2{})
+            SDL_SetWindowPosition(window, static_cast<int>(place.x - miss.x), static_cast<int>(place.y - miss.y));
     }
     if (fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     return {static_cast<int>(place.width), static_cast<int>(place.height)};
