@@ -332,6 +332,7 @@ protected:
 };
 
 TEST_P(WindowOverTheDuelTest, ClosesAsItsCancelWouldAndTheDuelIsPlayedFromItsFirstBox) {
+    network().setDelay(0.2f, 0.3f);
     ASSERT_NO_FATAL_FAILURE(enterRoom());
     bobChooses();
     ASSERT_TRUE(did(player.untilText("MUDDY")));
