@@ -19,8 +19,8 @@ constexpr float kPressedScale = 0.94f;
 
 // Within the panel
 constexpr float kTitleY = 164;
-constexpr float kMessageY = 100;
 constexpr Size kMessageRoom{250, 76};
+constexpr float kMessageMargin = 4;
 constexpr float kLowestRowY = 28;
 constexpr Vec2 kButtonPitch{124, 36};
 
@@ -53,10 +53,10 @@ PlatformDialog::PlatformDialog(const std::string& title, const std::string& mess
     auto* text = _panel->addChild(Label::create(message, textStyle(17)));
     text->setDimensions({kMessageRoom.width, 0});
     text->shrinkToFit(kMessageRoom);
-    text->setPosition({_panel->getCentre().x, kMessageY});
     _message = text;
 
     addButtons();
+    placeMessage(*heading, *text);
     _cover = addChild(Node::create());
     listen();
 }
@@ -72,7 +72,15 @@ void PlatformDialog::addButtons() {
         label->setPosition(button->getCentre() + Vec2{0, 1});
         _buttons.push_back(button);
     }
-    if (_choices.size() > 2) _message->setY(kMessageY + kButtonPitch.y / 2);
+}
+
+// The message keeps to the middle of the room that the title and the highest row of buttons leave it.
+void PlatformDialog::placeMessage(const Node& heading, Label& message) {
+    const float ceiling = heading.getPosition().y - heading.getContentSize().height / 2;
+    const Node* highest = _buttons.empty() ? nullptr : _buttons.back();
+    const float floor = highest ? highest->getPosition().y + highest->getContentSize().height / 2 : 0;
+    message.shrinkToFit({kMessageRoom.width, std::min(kMessageRoom.height, ceiling - floor - 2 * kMessageMargin)});
+    message.setPosition({_panel->getCentre().x, (ceiling + floor) / 2});
 }
 
 void PlatformDialog::listen() {

@@ -8,6 +8,10 @@
 #include "engine/scene/Layer.h"
 #include "engine/text/TextStyle.h"
 
+namespace engine {
+class Label;
+}
+
 /// A window of the platform part. It lies over every scene and takes all input until one of its choices is made.
 class PlatformDialog : public engine::ColorLayer {
 public:
@@ -38,6 +42,7 @@ protected:
 
 private:
     void addButtons();
+    void placeMessage(const engine::Node& heading, engine::Label& message);
     void listen();
     void press(engine::Vec2 location);
     void release(engine::Vec2 location);
