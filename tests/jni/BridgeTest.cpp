@@ -14,11 +14,6 @@
 using namespace engine;
 using namespace testing;
 
-// The virtual machine never frees what it allocates for itself.
-extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
-}
-
 namespace {
 
 using Purchases = std::vector<StorePurchase>;
