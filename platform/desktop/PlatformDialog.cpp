@@ -84,7 +84,7 @@ void PlatformDialog::placeMessage(const Node& heading, Label& message) {
 }
 
 void PlatformDialog::listen() {
-    _touches = _cover->listenToTouches({
+    _touches = _cover->listenAsCover({
         .began =
             [this](const Touch& touch) {
                 press(touch.location);
@@ -92,7 +92,6 @@ void PlatformDialog::listen() {
             },
         .ended = [this](const Touch& touch) { release(touch.location); },
         .cancelled = [this](const Touch&) { letGo(); },
-        .wheel = takeEveryWheel,
         .priority = kBeforeEverythingElse,
     });
     _backKey = _cover->listenToKeys({.released = [this](KeyEvent& event) {
