@@ -52,7 +52,6 @@ PlatformDialog::PlatformDialog(const std::string& title, const std::string& mess
 
     auto* text = _panel->addChild(Label::create(message, textStyle(17)));
     text->setDimensions({kMessageRoom.width, 0});
-    text->shrinkToFit(kMessageRoom);
     _message = text;
 
     addButtons();
