@@ -72,8 +72,10 @@ public:
 
     // The platform part's own windows
     /// Closes the text dialog, a video and the store's window as their cancel would, answering as it then does: for
-    /// when the screen that opened them has been taken away. A phone's video and store belong to the system, which
-    /// the game cannot close, so there nothing happens.
+    /// when the screen that opened them has been taken away. On a phone nothing happens and all three stay open: the
+    /// video and the store belong to the system, which the game cannot close, and the text dialog, though the app's
+    /// own, has no call in the Java class that closes it. Its answer, when the player gives one, finds the window that
+    /// asked gone and lands nowhere.
     virtual void cancelWindows() {}
 
     // The social network

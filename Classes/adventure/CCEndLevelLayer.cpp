@@ -73,7 +73,7 @@ CCEndLevelLayer::CCEndLevelLayer(const Card& card, Ficha::AvatarType character)
       _card(card),
       _profile(CCSharedProfile::getSessionProfile()),
       _character(_profile->getAvatar(character)),
-      _touches(listenToTouches({.began = [](const Touch&) { return true; }})) {
+      _touches(listenAsCover()) {
     if (!_character) _character = _profile->getActiveAvatar();
     Advertising::preloadInterstitial();
 }

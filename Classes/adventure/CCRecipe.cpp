@@ -53,7 +53,7 @@ CCRecipe::CCRecipe(const LevelDefinition& definition, Id sequence, CCSequenceLis
       _window(addChild(NineSlice::create("pop_up_window_clara.png", kPanelInsets))),
       _listener(listener),
       _sequence(sequence.value()),
-      _touches(listenToTouches({.began = [](const Touch&) { return true; }})),
+      _touches(listenAsCover()),
       _keys(listenToBackKey([this] { myKeyBackClicked(); })) {
     addChild(ColorLayer::create(kBlack, kShade), kShadeZ);
     _window->setContentSize(kWindowSize);

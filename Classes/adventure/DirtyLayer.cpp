@@ -41,8 +41,7 @@ DirtyLayer::DirtyLayer(Avatar* companion, DirtyLayerListener* listener)
       _dirt(addChild(RenderTexture::create(static_cast<int>(screenWidth()), static_cast<int>(screenHeight())))),
       _smears(Sprite::create("textura_mancha.png", screenCentre())),
       _brush(Sprite::create("largeBrush.png")),
-      _touches(listenToTouches({
-          .began = [](const Touch&) { return true; },
+      _touches(listenAsCover({
           .moved = [this](const Touch& touch) { wipe(touch); },
           .ended = [this](const Touch&) { liftFinger(); },
           .cancelled = [this](const Touch&) { liftFinger(); },

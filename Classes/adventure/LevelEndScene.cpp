@@ -93,7 +93,7 @@ LevelEndScene::LevelEndScene(LevelType type, GameOverReason reason, LevelEndScen
       _sign(addChild(Sprite::create(lossBy(reason).picture), Z::Pictures)),
       _exclamation(addChild(Sprite::create("Perdiste_admiración.png"), Z::Pictures)),
       _verdict(addChild(makeVerdict(), Z::Pictures)),
-      _touches(listenToTouches({.began = [](const Touch&) { return true; }})) {
+      _touches(listenAsCover()) {
     SoundUtils::startBackgroundMusic(BackgroundMusic::GameOver, this, false);
     dropPictures();
 }

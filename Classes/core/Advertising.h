@@ -42,8 +42,6 @@ public:
     /// end has earned its reward all the same. The reward comes before the screens hear of that end; any other end,
     /// or a new video, ends the wait.
     static void grantIfWatched(std::function<void()> reward);
-    /// The bridge's word that the video has ended.
-    static void videoEnded(bool completed);
     /// The ad network's name for a zone; "" for an unknown one.
     static std::string zoneId(AdvertisingZone zone);
 
@@ -52,6 +50,13 @@ public:
     static void showInterstitial();
     /// Calls back when a full-screen ad has closed or none could be shown.
     static engine::Handle listenToInterstitial(const void* observer, const std::function<void()>& callback);
+
+private:
+    friend class StaticCrossPlatform;
+
+    /// The bridge's word that the video has ended. Only the bridge may give it, since only the platform knows, and a
+    /// video watched to its end pays its reward.
+    static void videoEnded(bool completed);
 };
 
 /// A reward as an ad network describes it.

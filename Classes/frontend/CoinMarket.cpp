@@ -127,7 +127,7 @@ CoinMarket::CoinMarket(CCCoinControl* opener)
                              if (creditGold(*asker, kFreeGold) && market) market->_gold->showChange(kFreeGold);
                          }),
                          Z::Dialogs)),
-      _touches(listenToTouches({.began = [](const Touch&) { return true; }, .wheel = takeEveryWheel})),
+      _touches(listenAsCover()),
       _keys(listenToBackKey([this] { after(0.01f, [this] { myKeyBackClicked(); }); })) {
     addChild(Sprite::create("Fondo_comprar_oro.png", getCentre()), Z::Background);
     addChild(buttons::backInCorner(this), Z::BackButton);

@@ -45,8 +45,7 @@ Vec2 placeOf(int pack, Size window) {
 
 GoldPacksPage::GoldPacksPage(Choice onChosen)
     : _onChosen(std::move(onChosen)),
-      _touches(listenToTouches(
-          {.began = [](const Touch&) { return true; }, .ended = [this](const Touch& touch) { touchEnded(touch); }})) {
+      _touches(listenAsCover({.ended = [this](const Touch& touch) { touchEnded(touch); }})) {
     for (int pack = 0; pack < std::ssize(kGoldPacks); ++pack) addWindow(pack);
 }
 

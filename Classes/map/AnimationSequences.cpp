@@ -43,7 +43,7 @@ AnimationSequences::AnimationSequences(Animations kind, Id sequence, CCSequenceL
       _sequence(sequence),
       _listener(listener),
       _monster(monster),
-      _touches(listenToTouches({.began = [](const Touch&) { return true; }})),
+      _touches(listenAsCover()),
       _keys(listenToBackKey([this] { myKeyBackClicked(); })) {}
 
 void AnimationSequences::onEnter() {

@@ -44,8 +44,7 @@ PopupWindow::PopupWindow(std::string_view panel, Rect insets, std::string_view t
       _header(_panel->addChild(NineSlice::create("cabezera_receta.png", kPanelInsets))),
       _title(_header->addChild(
           BitmapLabel::create(StaticUtils::truncate(StaticUtils::toUpperCase(title)), "ventanas.fnt"))),
-      _touches(listenToTouches(
-          {.began = [this](const Touch& touch) { return onTouchBegan(touch); }, .wheel = takeEveryWheel})),
+      _touches(listenAsCover({.began = [this](const Touch& touch) { return onTouchBegan(touch); }})),
       _keys(listenToBackKey([this] {
           if (!_dismissed) myKeyBackClicked();
       })) {

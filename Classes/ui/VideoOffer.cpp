@@ -59,7 +59,7 @@ void VideoOffer::advertisingUnavailableCallback() {
 void VideoOffer::followVideoWith(std::function<void()> openDialog) {
     _video.reset();
     // A touch or a key in the pause could leave the screen without the reward, or ask for it a second time.
-    _touchLock = listenToTouches({.began = [](const Touch&) { return true; }, .wheel = takeEveryWheel});
+    _touchLock = listenAsCover();
     _keyLock = listenToBackKey([] {});
     after(kPauseAfterVideo, [this, openDialog = std::move(openDialog)] {
         _touchLock.reset();

@@ -100,7 +100,7 @@ RewardScroll::RewardScroll(Ficha::AvatarType freedType, int sequence, CCSequence
         part->run(engine::sequence(delay(kPictureRises), elasticOut(moveBy(2, rise), kSpringPeriod)));
     }
 
-    _touches = listenToTouches({.began = [this](const Touch& touch) { return touchBegan(touch); }});
+    _touches = listenAsCover({.began = [this](const Touch& touch) { return touchBegan(touch); }});
     _keys = listenToBackKey([this] { myKeyBackClicked(); });
 }
 

@@ -34,7 +34,7 @@ VersusProfile::VersusProfile(std::shared_ptr<Ficha> sheet, SpellBadges* badges, 
     _editor = addChild(routes::sheetEditor(_sheet, _gold, this), Depth::Editor);
     showAvatar();
 
-    _touches = listenToTouches({.began = [](const Touch&) { return true; }});
+    _touches = listenAsCover();
     _keys = listenToBackKey([this] { myKeyBackClicked(); });
 }
 

@@ -22,11 +22,6 @@ using TouchCallback = std::function<void(const Touch&)>;
 /// click from a smooth wheel. Answers whether the listener took it, which keeps it from everything below.
 using WheelCallback = std::function<bool(Vec2 location, float clicks)>;
 
-/// For a listener that claims every touch: it takes the wheel as well, so that nothing it covers scrolls or zooms.
-inline bool takeEveryWheel(Vec2 /*location*/, float /*clicks*/) {
-    return true;
-}
-
 /// A single-touch listener. Only a touch that `began` claims, by answering true, reaches the other callbacks.
 struct TouchHandlers {
     std::function<bool(const Touch&)> began = {};

@@ -237,6 +237,15 @@ Listener Node::listenToTouches(TouchHandlers handlers) {
     return addListener({std::move(handlers)});
 }
 
+Listener Node::listenAsCover(TouchHandlers handlers) {
+    if (!handlers.began) handlers.began = [](const Touch&) { return true; };
+    handlers.wheel = [own = std::move(handlers.wheel)](Vec2 location, float clicks) {
+        if (own) own(location, clicks);
+        return true;
+    };
+    return listenToTouches(std::move(handlers));
+}
+
 Listener Node::listenToFingers(FingerHandlers handlers) {
     return addListener({std::move(handlers)});
 }

@@ -156,6 +156,10 @@ public:
     // Among one node's listeners the newest hears first.
 
     Listener listenToTouches(TouchHandlers handlers);
+    /// For a layer that covers what lies below it. It claims every touch that its own `began`, where it has one, does
+    /// not turn down, and takes the wheel wherever it turns, after its own `wheel` and its children's lists have heard
+    /// it, so that nothing under it scrolls or zooms.
+    Listener listenAsCover(TouchHandlers handlers = {});
     /// Hears every finger that no single-touch listener swallowed.
     Listener listenToFingers(FingerHandlers handlers);
     Listener listenToKeys(KeyHandlers handlers);

@@ -52,7 +52,6 @@ PlatformDialog::PlatformDialog(const std::string& title, const std::string& mess
 
     auto* text = _panel->addChild(Label::create(message, textStyle(17)));
     text->setDimensions({kMessageRoom.width, 0});
-    text->shrinkToFit(kMessageRoom);
     _message = text;
 
     addButtons();
@@ -84,7 +83,7 @@ void PlatformDialog::placeMessage(const Node& heading, Label& message) {
 }
 
 void PlatformDialog::listen() {
-    _touches = _cover->listenToTouches({
+    _touches = _cover->listenAsCover({
         .began =
             [this](const Touch& touch) {
                 press(touch.location);
@@ -92,7 +91,6 @@ void PlatformDialog::listen() {
             },
         .ended = [this](const Touch& touch) { release(touch.location); },
         .cancelled = [this](const Touch&) { letGo(); },
-        .wheel = takeEveryWheel,
         .priority = kBeforeEverythingElse,
     });
     _backKey = _cover->listenToKeys({.released = [this](KeyEvent& event) {

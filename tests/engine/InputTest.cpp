@@ -118,7 +118,7 @@ TEST_F(InputTest, TheWheelGoesDownToWhatTakesItPressingNothingAndElsewherePinche
     EXPECT_EQ(turn({25, 25}, -2), "d-2 l-2 ");
     EXPECT_EQ(turn({200, 25}, 0.5f), "d0.5 l0.5 p-1.2 p1.2 ");
 
-    Listener cover = child(1)->listenToTouches({.began = [](const Touch&) { return true; }, .wheel = takeEveryWheel});
+    Listener cover = child(1)->listenAsCover();
     EXPECT_EQ(turn({25, 25}, 1), "");
     EXPECT_EQ(turn({200, 25}, 1), "");
     cover.setEnabled(false);
@@ -129,6 +129,29 @@ TEST_F(InputTest, TheWheelGoesDownToWhatTakesItPressingNothingAndElsewherePinche
     EXPECT_EQ(turn({25, 25}, 1), "");
     input().touchEnded(1, {25, 25});
     EXPECT_EQ(heard, "R");
+}
+
+TEST_F(InputTest, ACoverLetsThroughOnlyTheTouchesItTurnsDownAndTakesTheWheelAfterItsOwnList) {
+    Node* cover = child(1);
+    Node* list = cover->addChild(Node::create());
+    list->setContentSize({100, 100});
+    TouchHandlers below = noting('b', true);
+    below.wheel = [this](Vec2, float) { return heard += 'b', true; };
+    const Listener listeners[] = {
+        child(0)->listenToTouches(std::move(below)),
+        cover->listenAsCover({.began = [this](const Touch& touch) { return heard += 'c', touch.location.x > 50; },
+                              .wheel = [this](Vec2, float) { return heard += 'w', false; }}),
+        list->listenToTouches({.wheel = [this, list](Vec2 at, float) { return heard += 'l', list->contains(at); }}),
+    };
+    EXPECT_EQ(tap(), "cbB");
+    input().touchBegan(1, {75, 25});
+    input().touchEnded(1, {75, 25});
+    EXPECT_EQ(std::exchange(heard, {}), "c");
+
+    input().wheel({25, 25}, 1);
+    EXPECT_EQ(std::exchange(heard, {}), "l");
+    input().wheel({200, 25}, 1);
+    EXPECT_EQ(heard, "lw");
 }
 
 TEST_F(InputTest, AKeyGoesOnUntilItIsStoppedWhateverTheKeypadSwitchSays) {

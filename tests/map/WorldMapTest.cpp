@@ -3,8 +3,10 @@
 #include "Classes/frontend/CoinMarket.h"
 #include "Classes/frontend/RestScene.h"
 #include "Classes/frontend/ShopLayer.h"
+#include "Classes/map/AnimationSequences.h"
 #include "Classes/map/LockInformation.h"
 #include "Classes/map/MapScene.h"
+#include "Classes/map/WorldPath.h"
 #include "Classes/ui/CCCoinControl.h"
 #include "Classes/ui/CCTipWindow.h"
 #include "Classes/ui/PopUpDialog.h"
@@ -203,6 +205,23 @@ TEST_F(WorldMapTest, TheWheelStillZoomsAboutThePointerAndPressesNothing) {
     EXPECT_NEAR(camera().getView().zoom, first, 0.001f);
     player.wait(3);
     EXPECT_TRUE(sights::node<WorldMap>());
+}
+
+TEST_F(WorldMapTest, TheWheelZoomsTheMapAtTheDoorButNotUnderTheStoryOfTheArrival) {
+    passWorld(CCProfile::kWorldCount - 1, 3);
+    lockState(CCProfile::kWorldCount - 1) = PointType::MonsterBeaten;
+    enterAt(worldPath::kDoorIndex);
+    const Vec2 door = sights::centreOf(map().getDoor());
+    const float first = camera().getView().zoom;
+    input().wheel(door, 3);
+    EXPECT_GT(camera().getView().zoom, first * 1.1f);
+    input().wheel(door, -3);
+
+    tapPoint(worldPath::kCastleWorld, 0);
+    ASSERT_TRUE(reaches<AnimationSequences>());
+    player.wait(1);
+    input().wheel(door, 3);
+    EXPECT_NEAR(camera().getView().zoom, first, 0.001f);
 }
 
 TEST_F(WorldMapTest, TheCameraBringsTheHeroIntoViewAtAnyZoom) {

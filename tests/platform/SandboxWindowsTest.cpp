@@ -1,12 +1,15 @@
 #include "Classes/core/Advertising.h"
 #include "Classes/core/CrossPlatformFacebook.h"
 #include "Classes/core/CrossPlatformIAP.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
 #include "platform/GoldPacks.h"
 #include "platform/desktop/PlatformDialog.h"
 #include "tests/support/SandboxFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 using namespace engine;
 using testing::ElementsAreArray;
@@ -68,6 +71,35 @@ TEST_P(SandboxWindowsTest, EveryWindowSpeaksThePlayersLanguage) {
         player.step();
         EXPECT_THAT(textsOfTheWindow(), ElementsAreArray(isSpanish ? window.spanish : window.english));
     }
+}
+
+// The store's window has the longest message and a second row of buttons, which leave the message the least room.
+TEST_P(SandboxWindowsTest, TheStoresMessageLiesCentredBetweenTheTitleAndTheHighestButtonsAndWithinTheWindow) {
+    emptyStage();
+    CrossPlatformIAP::purchaseProduct(kSmallPack, "ana-id");
+    player.step();
+    auto* window = sights::node<PlatformDialog>(director().getOverlay());
+    ASSERT_TRUE(window);
+    const auto labels = sights::nodes<Label>(window);
+    ASSERT_GE(labels.size(), 2u);
+    const auto shown = [seen = sights::all()](const Node* node) {
+        const auto found = std::ranges::find(seen, node, &Sight::node);
+        return found == seen.end() ? Rect{} : found->bounds;
+    };
+    const Rect title = shown(labels[0]);
+    const Rect message = shown(labels[1]);
+    float buttonsTop = 0;
+    for (const Sprite* sprite : sights::nodes<Sprite>(window)) {
+        if (sprite->getFrame()->name == "platform_button.png") buttonsTop = std::max(buttonsTop, shown(sprite).top());
+    }
+    const Rect panel = sights::findFrame("platform_panel.png").value().bounds;
+
+    EXPECT_GT(message.height, 0);
+    EXPECT_LE(message.top(), title.y);
+    EXPECT_GE(message.y, buttonsTop);
+    EXPECT_NEAR(message.centre().y, (title.y + buttonsTop) / 2, 0.5f);
+    EXPECT_GE(message.x, panel.x);
+    EXPECT_LE(message.right(), panel.right());
 }
 
 TEST_P(SandboxWindowsTest, TheStoresPacksAreNamedInThePlayersLanguage) {
