@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <optional>
 #include <thread>
+#include <utility>
 
 // Last: X's own header defines names that would clash with ours.
 #include <SDL_syswm.h>
@@ -22,6 +23,8 @@ constexpr Input::Finger kMouse = -1;
 constexpr float kShareOfDesktop = 0.88f;
 constexpr float kSmallestScale = 0.5f;
 constexpr float kLargestFirstScale = 2;
+/// A border and title bar take no more than this share of the desktop's width or height, both sides together.
+constexpr float kLargestFrameShare = 0.15f;
 /// A signal does not always wake the wait for events, so the background looks up this often.
 constexpr int kBackgroundWaitMilliseconds = 500;
 /// Where a click lands while the window shows nothing: off the screen, so that nothing takes it.
@@ -116,6 +119,37 @@ void setIcon(SDL_Window* window, std::string_view picture) {
     if (image) SDL_SetWindowIcon(window, surfaceOf(*image).get());
 }
 
+#if defined(SDL_VIDEO_DRIVER_X11)
+/// The topmost window below the root that holds ours, which may be ours itself, and that root.
+std::optional<std::pair<::Window, ::Window>> outermostOf(Display* display, ::Window ours) {
+    ::Window outermost = ours;
+    for (::Window root = 0;;) {
+        ::Window parent = 0;
+        ::Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, outermost, &root, &parent, &children, &count)) return std::nullopt;
+        if (children) XFree(children);
+        if (parent == root || parent == 0) return std::pair{outermost, root};
+        outermost = parent;
+    }
+}
+
+/// How far the outer window reaches beyond ours on each side.
+std::optional<WindowFrame> frameBetween(Display* display, ::Window ours, ::Window outer, ::Window root) {
+    const auto inner = geometryOf(display, ours);
+    const auto around = geometryOf(display, outer);
+    int x = 0;
+    int y = 0;
+    ::Window child = 0;
+    if (!inner || !around || !XTranslateCoordinates(display, ours, root, 0, 0, &x, &y, &child)) return std::nullopt;
+    const int right = around->x + static_cast<int>(around->width + 2 * around->border);
+    const int bottom = around->y + static_cast<int>(around->height + 2 * around->border);
+    return WindowFrame{static_cast<float>(y - around->y), static_cast<float>(x - around->x),
+                       static_cast<float>(bottom - y - static_cast<int>(inner->height)),
+                       static_cast<float>(right - x - static_cast<int>(inner->width))};
+}
+#endif
+
 /// The frame that the desktop has drawn around the window, or none when it has not framed it (yet).
 WindowFrame frameOf(SDL_Window* window) {
     int top = 0;
@@ -130,32 +164,9 @@ WindowFrame frameOf(SDL_Window* window) {
     // Some window managers never say how wide their frame is, but still draw it as a window that holds ours: the
     // topmost window below the root.
     const auto x11 = xWindowOf(window);
-    if (!x11) return {};
-    Display* display = x11->display;
-    const ::Window ours = x11->window;
-    ::Window root = 0;
-    ::Window frame = ours;
-    for (::Window below = ours;;) {
-        ::Window parent = 0;
-        ::Window* children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display, below, &root, &parent, &children, &count)) return {};
-        if (children) XFree(children);
-        if (parent == root || parent == 0) break;
-        frame = below = parent;
-    }
-    if (frame == ours) return {};
-    const auto inner = geometryOf(display, ours);
-    const auto outer = geometryOf(display, frame);
-    int x = 0;
-    int y = 0;
-    ::Window child = 0;
-    if (!inner || !outer || !XTranslateCoordinates(display, ours, root, 0, 0, &x, &y, &child)) return {};
-    const int outerRight = outer->x + static_cast<int>(outer->width + 2 * outer->border);
-    const int outerBottom = outer->y + static_cast<int>(outer->height + 2 * outer->border);
-    return {static_cast<float>(y - outer->y), static_cast<float>(x - outer->x),
-            static_cast<float>(outerBottom - y - static_cast<int>(inner->height)),
-            static_cast<float>(outerRight - x - static_cast<int>(inner->width))};
+    const auto outermost = x11 ? outermostOf(x11->display, x11->window) : std::nullopt;
+    if (!outermost || outermost->first == x11->window) return {};
+    return frameBetween(x11->display, x11->window, outermost->first, outermost->second).value_or(WindowFrame{});
 #else
     return {};
 #endif
@@ -175,35 +186,56 @@ Vec2 originOf(SDL_Window* window) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
-void moveTo(SDL_Window* window, const Rect& place) {
-    SDL_SetWindowSize(window, static_cast<int>(place.width), static_cast<int>(place.height));
-    SDL_SetWindowPosition(window, static_cast<int>(place.x), static_cast<int>(place.y));
+/// A display's bounds as one of SDL's calls gives them, or none where it cannot.
+std::optional<Rect> rectOf(int (*bounds)(int, SDL_Rect*), int display) {
+    SDL_Rect rect{};
+    if (bounds(display, &rect) != 0 || rect.w <= 0 || rect.h <= 0) return std::nullopt;
+    return Rect{static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w),
+                static_cast<float>(rect.h)};
+}
+
+/// What SDL knows of the display that the window is on, or of the first display where it cannot say which.
+DisplayBounds displayOf(SDL_Window* window) {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    return {rectOf(SDL_GetDisplayUsableBounds, display), rectOf(SDL_GetDisplayBounds, display)};
+}
+
+void moveTo(SDL_Window* window, const FirstWindowPlace& place) {
+    SDL_SetWindowSize(window, static_cast<int>(place.size.width), static_cast<int>(place.size.height));
+    const SDL_Point origin = place.origin
+                                 ? SDL_Point{static_cast<int>(place.origin->x), static_cast<int>(place.origin->y)}
+                                 : SDL_Point{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
+    SDL_SetWindowPosition(window, origin.x, origin.y);
+}
+
+/// Once the desktop has framed the shown window, places it again so that the frame fits too. Window managers differ
+/// in whether the place asked for counts the frame: where the window went shows how this one counts, and a second
+/// move makes up the difference.
+void fitFrame(SDL_Window* window, const DisplayBounds& display, FirstWindowPlace& place) {
+    const WindowFrame frame = frameOf(window);
+    const auto desktop = display.desktop();
+    if (!desktop || frame == WindowFrame{} || !isPlausibleFrame(frame, desktop->size())) return;
+    place = firstWindowPlace(screenSize(), display, frame);
+    moveTo(window, place);
+    const Vec2 asked = place.origin.value_or(Vec2{});
+    if (const Vec2 miss = frameMiss(asked, originOf(window), frame); miss != Vec2{}) {
+        SDL_SetWindowPosition(window, static_cast<int>(asked.x - miss.x), static_cast<int>(asked.y - miss.y));
+    }
 }
 
 /// Sizes the window to the desktop and places it there, and hands back that size, which leaving full screen returns
 /// to.
 SDL_Point show(SDL_Window* window, bool fullscreen) {
-    SDL_Rect usable{};
-    SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable);
-    const Rect desktop{static_cast<float>(usable.x), static_cast<float>(usable.y), static_cast<float>(usable.w),
-                       static_cast<float>(usable.h)};
     SDL_SetWindowMinimumSize(window, screenWidth() * kSmallestScale, screenHeight() * kSmallestScale);
-    Rect place = firstWindowPlace(screenSize(), desktop, {});
+    const DisplayBounds display = displayOf(window);
+    FirstWindowPlace place = firstWindowPlace(screenSize(), display, {});
     moveTo(window, place);
     SDL_ShowWindow(window);
     // The frame is known only once the desktop has framed the window, which showing it does. Full screen waits for
     // that, so that leaving it gives back a window that fits.
-    if (const WindowFrame frame = frameOf(window); frame != WindowFrame{}) {
-        place = firstWindowPlace(screenSize(), desktop, frame);
-        moveTo(window, place);
-        // Window managers differ in whether the place asked for counts the frame: where it went shows how this one
-        // counts, and a second move makes up the difference.
-        const Vec2 miss = originOf(window) - place.origin();
-        if (miss != Vec2{})
-            SDL_SetWindowPosition(window, static_cast<int>(place.x - miss.x), static_cast<int>(place.y - miss.y));
-    }
+    fitFrame(window, display, place);
     if (fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    return {static_cast<int>(place.width), static_cast<int>(place.height)};
+    return {static_cast<int>(place.size.width), static_cast<int>(place.size.height)};
 }
 
 /// Passes the desktop's events on to the engine, steps it and shows the result.
@@ -408,16 +440,30 @@ Vec2 WindowLayout::atFinger(Vec2 shares) const {
     return designPointAt(design, forFingers, shares);
 }
 
-Rect firstWindowPlace(Size design, Rect desktop, WindowFrame frame) {
-    const Rect room{desktop.x + frame.left, desktop.y + frame.top, desktop.width - frame.left - frame.right,
-                    desktop.height - frame.top - frame.bottom};
-    const float wanted = std::clamp(desktop.height * kShareOfDesktop / design.height, 1.0f, kLargestFirstScale);
+FirstWindowPlace firstWindowPlace(Size design, const DisplayBounds& display, WindowFrame frame) {
+    const auto desktop = display.desktop();
+    if (!desktop) return {design, std::nullopt};
+    const Rect room{desktop->x + frame.left, desktop->y + frame.top, desktop->width - frame.left - frame.right,
+                    desktop->height - frame.top - frame.bottom};
+    const float wanted = std::clamp(desktop->height * kShareOfDesktop / design.height, 1.0f, kLargestFirstScale);
     const float fits = std::min(room.width / design.width, room.height / design.height);
     const float scale = std::max(std::min(wanted, fits), kSmallestScale);
     // A hair more, so that a size that fits exactly is not lost to rounding.
     const Size size{std::floor(design.width * scale + 1e-3f), std::floor(design.height * scale + 1e-3f)};
-    return {room.x + std::max(0.0f, std::floor((room.width - size.width) / 2)),
-            room.y + std::max(0.0f, std::floor((room.height - size.height) / 2)), size.width, size.height};
+    return {size, Vec2{room.x + std::max(0.0f, std::floor((room.width - size.width) / 2)),
+                       room.y + std::max(0.0f, std::floor((room.height - size.height) / 2))}};
+}
+
+bool isPlausibleFrame(WindowFrame frame, Size desktop) {
+    const bool outside = frame.top >= 0 && frame.left >= 0 && frame.bottom >= 0 && frame.right >= 0;
+    return outside && frame.left + frame.right <= desktop.width * kLargestFrameShare &&
+           frame.top + frame.bottom <= desktop.height * kLargestFrameShare;
+}
+
+Vec2 frameMiss(Vec2 asked, Vec2 found, WindowFrame frame) {
+    const auto explained = [](float miss, float frameSide) { return miss >= 0 && miss <= frameSide ? miss : 0; };
+    const Vec2 miss = found - asked;
+    return {explained(miss.x, frame.left), explained(miss.y, frame.top)};
 }
 
 std::string preferredLanguage() {

@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -60,11 +61,38 @@ struct WindowFrame {
     constexpr bool operator==(const WindowFrame&) const = default;
 };
 
-/// Where the window first opens, from the top left of the desktop's coordinates and without its frame. It takes a
-/// share of the usable desktop's height, at least one unit to a point, but never more room than the desktop has
-/// inside the frame, down to the smallest size that the window allows. It is centred in that room, and when even
-/// the smallest size does not fit, it keeps to the room's top left, so that the title bar stays on the desktop.
-Rect firstWindowPlace(Size design, Rect desktop, WindowFrame frame);
+/// What SDL can tell of the display that a window opens on, in the desktop's coordinates. Either part is unknown
+/// where SDL cannot say.
+struct DisplayBounds {
+    std::optional<Rect> usable; ///< Without the panels and docks.
+    std::optional<Rect> whole;
+
+    /// Where windows may go: the usable part, or else the whole display.
+    std::optional<Rect> desktop() const { return usable ? usable : whole; }
+};
+
+/// Where a window first opens: its size, and its top left without its frame, from the top left of the desktop's
+/// coordinates. It has no top left where nothing is known of the display: the desktop centres it.
+struct FirstWindowPlace {
+    Size size;
+    std::optional<Vec2> origin;
+    bool operator==(const FirstWindowPlace&) const = default;
+};
+
+/// Where the window first opens. It takes a share of the desktop's height, at least one unit to a point, but never more
+/// room than the desktop has inside the frame, down to the smallest size that the window allows. It is centred in that
+/// room, and when even the smallest size does not fit, it keeps to the room's top left, so that the title bar stays on
+/// the desktop. Where SDL knows no desktop, it opens at the design's size.
+FirstWindowPlace firstWindowPlace(Size design, const DisplayBounds& display, WindowFrame frame);
+
+/// Whether what the desktop reports around a window can be its border and title bar. Where a window manager has a
+/// virtual root, the window that holds ours can be as large as the desktop, and is no frame to fit.
+bool isPlausibleFrame(WindowFrame frame, Size desktop);
+
+/// How much a framed window asked to `asked` still has to move back, now that it shows at `found`. A window manager
+/// that places the frame where the window was asked to go shows the window lower right by at most the frame's left
+/// and top, and that much is made up for; a larger miss, or one the other way, is a move it has not yet carried out.
+Vec2 frameMiss(Vec2 asked, Vec2 found, WindowFrame frame);
 
 /// The two-letter code of the language that the player's locale asks for; "en" when it names none.
 std::string preferredLanguage();

@@ -5,13 +5,36 @@
 #include "engine/scene/Layer.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/engine/PixelFixture.h"
+#include "tests/engine/SlowWindowManager.h"
 #include "tests/support/ChildProcess.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
+#include <dlfcn.h>
 
 #include <filesystem>
 #include <optional>
+
+namespace {
+/// What SDL cannot tell in a test that asks for that, as where it cannot place the window on any display it knows.
+bool usableBoundsUnknown = false;
+bool boundsUnknown = false;
+
+template <class Function>
+Function* sdls(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+} // namespace
+
+// The game's calls reach these in place of SDL's own, which SDL's own calls still reach.
+extern "C" int SDL_GetDisplayUsableBounds(int display, SDL_Rect* rect) {
+    static auto* const real = sdls<int(int, SDL_Rect*)>("SDL_GetDisplayUsableBounds");
+    return usableBoundsUnknown ? SDL_SetError("no usable bounds") : real(display, rect);
+}
+extern "C" int SDL_GetDisplayBounds(int display, SDL_Rect* rect) {
+    static auto* const real = sdls<int(int, SDL_Rect*)>("SDL_GetDisplayBounds");
+    return boundsUnknown ? SDL_SetError("no bounds") : real(display, rect);
+}
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -79,32 +102,81 @@ TEST(WindowPlace, TheFirstWindowAndItsFrameFitTheUsableDesktopDownToTheSmallestW
     const Size design{320, 480};
     const WindowFrame bare;
     const WindowFrame titled{.top = 20, .left = 1, .bottom = 1, .right = 1};
+    const auto usable = [](Rect desktop) { return DisplayBounds{desktop, desktop}; };
     const struct {
-        Rect desktop;
+        DisplayBounds display;
         WindowFrame frame;
-        Rect place;
+        FirstWindowPlace place;
     } cases[] = {
         // A share of a tall desktop, in its middle.
-        {{0, 0, 1280, 1024}, bare, {340, 61, 600, 901}},
-        {{0, 0, 1280, 1024}, titled, {340, 71, 600, 901}},
-        {{0, 0, 1920, 1200}, bare, {640, 120, 640, 960}},
+        {usable({0, 0, 1280, 1024}), bare, {{600, 901}, Vec2{340, 61}}},
+        {usable({0, 0, 1280, 1024}), titled, {{600, 901}, Vec2{340, 71}}},
+        {usable({0, 0, 1920, 1200}), bare, {{640, 960}, Vec2{640, 120}}},
         // One unit to a point where that fits, even beyond the share.
-        {{0, 0, 640, 480}, bare, {160, 0, 320, 480}},
+        {usable({0, 0, 640, 480}), bare, {{320, 480}, Vec2{160, 0}}},
         // As much as fits on a shorter desktop, and inside the frame: the title bar stays on it.
-        {{0, 0, 640, 400}, bare, {187, 0, 266, 400}},
-        {{0, 0, 640, 400}, titled, {194, 20, 252, 379}},
-        {{0, 0, 640, 480}, titled, {167, 20, 306, 459}},
+        {usable({0, 0, 640, 400}), bare, {{266, 400}, Vec2{187, 0}}},
+        {usable({0, 0, 640, 400}), titled, {{252, 379}, Vec2{194, 20}}},
+        {usable({0, 0, 640, 480}), titled, {{306, 459}, Vec2{167, 20}}},
         // A desktop that starts below a panel, or on a second screen.
-        {{0, 32, 640, 448}, titled, {178, 52, 284, 427}},
-        {{1280, 0, 640, 400}, bare, {1467, 0, 266, 400}},
+        {{Rect{0, 32, 640, 448}, Rect{0, 0, 640, 480}}, titled, {{284, 427}, Vec2{178, 52}}},
+        {usable({1280, 0, 640, 400}), bare, {{266, 400}, Vec2{1467, 0}}},
         // Too small even for the smallest window: its top left stays inside the frame.
-        {{0, 0, 320, 200}, titled, {80, 20, 160, 240}},
-        {{0, 0, 120, 200}, bare, {0, 0, 160, 240}},
+        {usable({0, 0, 320, 200}), titled, {{160, 240}, Vec2{80, 20}}},
+        {usable({0, 0, 120, 200}), bare, {{160, 240}, Vec2{0, 0}}},
+        // Where SDL cannot say what of the display is usable, the whole display; where it cannot say that either, the
+        // design's size, for the desktop to centre.
+        {{std::nullopt, Rect{0, 0, 1280, 1024}}, titled, {{600, 901}, Vec2{340, 71}}},
+        {{std::nullopt, Rect{1280, 0, 640, 400}}, bare, {{266, 400}, Vec2{1467, 0}}},
+        {{}, bare, {{320, 480}, std::nullopt}},
+        {{}, titled, {{320, 480}, std::nullopt}},
     };
-    for (const auto& [desktop, frame, place] : cases) {
-        EXPECT_EQ(firstWindowPlace(design, desktop, frame), place)
+    for (const auto& [display, frame, place] : cases) {
+        const Rect desktop = display.desktop().value_or(Rect{});
+        EXPECT_EQ(firstWindowPlace(design, display, frame), place)
             << desktop.width << " x " << desktop.height << " at " << desktop.x << ", " << desktop.y << ", frame "
             << frame.top;
+    }
+}
+
+TEST(WindowPlace, OnlyAFrameCanExplainWhereAMovedWindowShowsAndOnlyABorderAndTitleBarAreAFrame) {
+    const WindowFrame titled{.top = 20, .left = 2, .bottom = 2, .right = 2};
+    const Vec2 asked{340, 71};
+    const struct {
+        Vec2 found;
+        Vec2 miss;
+    } moves[] = {
+        // A window manager that places the window itself where asked, and one that places the frame there.
+        {asked, {}},
+        {asked + Vec2{2, 20}, {2, 20}},
+        {asked + Vec2{0, 20}, {0, 20}},
+        // The first move not yet carried out: the window is where it was shown, or part of the way.
+        {{340, 61}, {}},
+        {{0, 0}, {}},
+        {{640, 600}, {}},
+        {asked + Vec2{2, 300}, {2, 0}},
+        {asked + Vec2{-1, 20}, {0, 20}},
+    };
+    for (const auto& [found, miss] : moves) {
+        EXPECT_EQ(frameMiss(asked, found, titled), miss) << found.x << ", " << found.y;
+    }
+
+    const Size desktop{1280, 1024};
+    const struct {
+        WindowFrame frame;
+        bool plausible;
+    } frames[] = {
+        {titled, true},
+        {{.top = 60, .left = 6, .bottom = 6, .right = 6}, true},
+        // What holds the window under a virtual root: as large as the desktop.
+        {{.top = 61, .left = 340, .bottom = 62, .right = 340}, false},
+        {{.top = 0, .left = 0, .bottom = 123, .right = 680}, false},
+        {{.top = 200, .left = 0, .bottom = 0, .right = 0}, false},
+        // A window that lies partly outside what holds it.
+        {{.top = -5, .left = 2, .bottom = 2, .right = 2}, false},
+    };
+    for (const auto& [frame, plausible] : frames) {
+        EXPECT_EQ(isPlausibleFrame(frame, desktop), plausible) << frame.top << " " << frame.left;
     }
 }
 
@@ -257,6 +329,7 @@ protected:
         ::Window child = 0;
         XTranslateCoordinates(display, system.info.x11.window, attributes.root, 0, 0, &x, &y, &child);
         onScreen = {float(x), float(y), float(attributes.width), float(attributes.height)};
+        framed = outermostAround(display, system.info.x11.window, attributes.root);
         const Size size{float(attributes.width), float(attributes.height)};
         const WindowLayout layout = WindowLayout::of({320, 480}, size, size, size);
         const Rect shown = layout.inPixels;
@@ -280,9 +353,28 @@ protected:
         heard.push_back(fmt::format("{}x{}, {} of 5 red", attributes.width, attributes.height, red));
     }
 
+    /// Where the topmost window below the root that holds this one lies, border included: the frame, if any.
+    static Rect outermostAround(Display* display, ::Window window, ::Window root) {
+        for (;;) {
+            ::Window parent = 0;
+            ::Window ignored = 0;
+            ::Window* children = nullptr;
+            unsigned int count = 0;
+            XQueryTree(display, window, &ignored, &parent, &children, &count);
+            if (children) XFree(children);
+            if (parent == root || parent == 0) break;
+            window = parent;
+        }
+        XWindowAttributes outer{};
+        XGetWindowAttributes(display, window, &outer);
+        return {float(outer.x), float(outer.y), float(outer.width + 2 * outer.border_width),
+                float(outer.height + 2 * outer.border_width)};
+    }
+
     std::vector<std::string> heard;
     SDL_Point believed{};
     Rect onScreen; ///< Where the window last lay, from the screen's top left.
+    Rect framed;   ///< The same with its frame.
 
 private:
     SDL_Window* _window = nullptr;
@@ -306,29 +398,118 @@ TEST_F(BareDisplay, StartingInFullScreenAndPressingF11TwiceDrawsForTheWindowThat
                                             "600x901, 5 of 5 red", "touch 160 240", "600x901, 5 of 5 red"));
 }
 
-/// A bare screen shorter than the window would like to be.
-struct ScreenSize {
+/// Who frames the window on the test's screen.
+enum class Manager { Nobody, Twm, Slow };
+
+/// A screen and its window manager.
+struct Monitor {
     Size size;
+    Manager manager = Manager::Nobody;
 
-    std::string name() const { return fmt::format("{:.0f}x{:.0f}", size.width, size.height); }
-    friend void PrintTo(const ScreenSize& screen, std::ostream* out) { *out << screen.name(); }
+    std::string name() const {
+        static constexpr const char* kManagers[] = {"bare", "twm", "slow"};
+        return fmt::format("{:.0f}x{:.0f}_{}", size.width, size.height, kManagers[int(manager)]);
+    }
+    friend void PrintTo(const Monitor& screen, std::ostream* out) { *out << screen.name(); }
 };
 
-class SmallScreen : public BareDisplay, public testing::WithParamInterface<ScreenSize> {
+class FirstWindow : public BareDisplay, public testing::WithParamInterface<Monitor> {
 protected:
-    SmallScreen() : BareDisplay(GetParam().name()) {}
+    FirstWindow() : BareDisplay(fmt::format("{:.0f}x{:.0f}", GetParam().size.width, GetParam().size.height)) {}
+
+    void SetUp() override {
+        BareDisplay::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        if (GetParam().manager == Manager::Twm) startTwm();
+        if (GetParam().manager == Manager::Slow) {
+            _slow.emplace(":" + display, WindowFrame{.top = 20, .left = 2, .bottom = 2, .right = 2}, 300ms);
+            ASSERT_TRUE(*_slow);
+        }
+    }
+    void TearDown() override {
+        _slow.reset();
+        _twm.reset();
+        BareDisplay::TearDown();
+    }
+
+    void startTwm() {
+        const std::string program = findProgram("twm");
+        if (program.empty()) GTEST_SKIP() << "twm is not installed; scripts/setup installs it";
+        _twm.emplace(std::vector<std::string>{program, "-display", ":" + display});
+        // It is ready once it has taken over the root window's children.
+        Display* connection = XOpenDisplay((":" + display).c_str());
+        ASSERT_TRUE(connection);
+        XWindowAttributes root{};
+        for (int tries = 0; tries < 500 && !(root.all_event_masks & SubstructureRedirectMask); ++tries) {
+            std::this_thread::sleep_for(10ms);
+            XGetWindowAttributes(connection, DefaultRootWindow(connection), &root);
+        }
+        XCloseDisplay(connection);
+        ASSERT_TRUE(root.all_event_masks & SubstructureRedirectMask) << "twm did not start";
+    }
+
+private:
+    std::optional<ChildProcess> _twm;
+    std::optional<SlowWindowManager> _slow;
 };
 
-TEST_P(SmallScreen, TheFirstWindowLiesWhollyOnItAndShowsTheWholeDesign) {
-    run(false, {});
+TEST_P(FirstWindow, LiesWithItsFrameWhollyOnTheScreenAsLargeAsFitsAndShowsTheWholeDesign) {
+    // Long enough for a slow window manager to have carried out every move.
+    run(false, std::vector<SDL_Event>(4, SDL_Event{.type = SDL_USEREVENT}));
     const Rect screen = Rect::of(GetParam().size);
-    EXPECT_TRUE(screen.contains(onScreen.origin()) && screen.contains({onScreen.right(), onScreen.top()}))
-        << onScreen.width << " x " << onScreen.height << " at " << onScreen.x << ", " << onScreen.y;
-    EXPECT_EQ(onScreen.height, screen.height) << "as large as fits";
+    const auto name = [&] {
+        return fmt::format("{} x {} at {}, {} in {} x {} at {}, {}", onScreen.width, onScreen.height, onScreen.x,
+                           onScreen.y, framed.width, framed.height, framed.x, framed.y);
+    };
+    EXPECT_TRUE(screen.contains(framed.origin()) && screen.contains({framed.right(), framed.top()})) << name();
+    const WindowFrame frame{.top = onScreen.y - framed.y,
+                            .left = onScreen.x - framed.x,
+                            .bottom = framed.top() - onScreen.top(),
+                            .right = framed.right() - onScreen.right()};
+    const FirstWindowPlace place = firstWindowPlace({320, 480}, {screen, screen}, frame);
+    EXPECT_EQ(onScreen, Rect(place.origin->x, place.origin->y, place.size.width, place.size.height)) << name();
     EXPECT_THAT(heard.back(), testing::EndsWith("5 of 5 red"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bare, SmallScreen, testing::Values(ScreenSize{{640, 400}}, ScreenSize{{640, 480}}),
+INSTANTIATE_TEST_SUITE_P(Screens, FirstWindow,
+                         testing::Values(Monitor{{640, 400}}, Monitor{{640, 480}}, Monitor{{640, 400}, Manager::Twm},
+                                         Monitor{{1280, 1024}, Manager::Twm}, Monitor{{640, 400}, Manager::Slow},
+                                         Monitor{{1280, 1024}, Manager::Slow}),
                          [](const auto& screen) { return screen.param.name(); });
+
+/// What SDL can tell of the display, and where the window then opens on a bare one 1280 x 1024.
+struct KnownBounds {
+    bool usable;
+    bool whole;
+    Rect place;
+
+    std::string name() const { return fmt::format("{}{}", usable ? "usable" : "", whole ? "whole" : "nothing"); }
+    friend void PrintTo(const KnownBounds& known, std::ostream* out) { *out << known.name(); }
+};
+
+class UnknownDisplay : public BareDisplay, public testing::WithParamInterface<KnownBounds> {
+protected:
+    void SetUp() override {
+        BareDisplay::SetUp();
+        usableBoundsUnknown = !GetParam().usable;
+        boundsUnknown = !GetParam().whole;
+    }
+    void TearDown() override {
+        usableBoundsUnknown = boundsUnknown = false;
+        BareDisplay::TearDown();
+    }
+};
+
+TEST_P(UnknownDisplay, TheFirstWindowFallsBackToTheWholeDisplayAndThenToTheDesignsSizeCentred) {
+    run(false, {});
+    EXPECT_EQ(onScreen, GetParam().place)
+        << onScreen.width << " x " << onScreen.height << " at " << onScreen.x << ", " << onScreen.y;
+    EXPECT_THAT(heard.back(), testing::EndsWith("5 of 5 red"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bare, UnknownDisplay,
+                         testing::Values(KnownBounds{false, true, {340, 61, 600, 901}},
+                                         KnownBounds{false, false, {480, 272, 320, 480}}),
+                         [](const auto& known) { return known.param.name(); });
 
 } // namespace
