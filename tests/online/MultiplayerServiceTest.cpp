@@ -208,4 +208,54 @@ TEST_F(MultiplayerServiceTest, ADuelStartedJustAfterTheOpponentLeftIsToldSo) {
     EXPECT_EQ(ann.take<PresenceNews>().size(), 1u);
 }
 
+// The server serves this many players at once and remembers as many who have left; enough come and go after them
+// that the first are forgotten too.
+constexpr int kPresentAtMost = 256;
+constexpr int kMoreThanEverPresent = 2 * kPresentAtMost + 20;
+
+/// The server has room for as many players at once as it can serve, however many have come and gone before them.
+TEST_F(MultiplayerServiceTest, ThoseWhoLeftMakeRoomForNewNames) {
+    for (int each = 0; each < kMoreThanEverPresent; ++each) {
+        Client passer;
+        say(passer, Login{"sandbox:Passer" + std::to_string(each)});
+        ASSERT_FALSE(passer.isClosed) << "name " << each;
+        ASSERT_EQ(passer.take<Welcome>().size(), 1u) << "name " << each;
+        service.onDisconnect(passer);
+    }
+
+    // Ann, Bob and Eve are still here, so the full house is theirs and that many more, less one.
+    std::vector<Client> crowd(kPresentAtMost - 3);
+    for (std::size_t each = 0; each < crowd.size(); ++each)
+        say(crowd[each], Login{"sandbox:Guest" + std::to_string(each)});
+    EXPECT_TRUE(std::none_of(crowd.begin(), crowd.end(), [](const Client& guest) { return guest.isClosed; }));
+    Client late, again;
+    say(late, Login{"sandbox:Late"});
+    EXPECT_TRUE(late.isClosed) << "one more than the server serves";
+    service.onDisconnect(crowd.front());
+    say(again, Login{"sandbox:Late"});
+    EXPECT_FALSE(again.isClosed) << "the one who left made room";
+    for (Client& guest : crowd) service.onDisconnect(guest);
+}
+
+/// An invitation whose host has gone, however long ago, is refused when it is accepted.
+TEST_F(MultiplayerServiceTest, AnInvitationOutlivesItsHostOnlyToBeRefused) {
+    say(ann, Invitation{bob.contact});
+    ASSERT_EQ(bob.take<Invitation>().size(), 1u);
+    service.onDisconnect(ann);
+    say(bob, InvitationAnswer{ann.contact, true});
+    EXPECT_EQ(bob.take<InvitationResult>().at(0).result, InvitationResult::kRefused);
+
+    for (int each = 0; each < kMoreThanEverPresent; ++each) {
+        Client passer;
+        say(passer, Login{"sandbox:Passer" + std::to_string(each)});
+        service.onDisconnect(passer);
+    }
+    say(bob, InvitationAnswer{ann.contact, true});
+    const auto answers = bob.take<InvitationResult>();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].sessionId, ann.contact.sessionId);
+    EXPECT_EQ(answers[0].result, InvitationResult::kRefused);
+    EXPECT_THAT(bob.take<RoomOpening>(), IsEmpty());
+}
+
 } // namespace

@@ -9,7 +9,11 @@ namespace {
 
 constexpr NetworkType kSandboxNetwork{1};
 constexpr std::size_t kLongestName = 128;
-constexpr std::size_t kMostPlayers = 256;
+/// Players present at once.
+constexpr std::size_t kMostPresent = 256;
+/// Those who left are remembered for a while, so that news that names them still finds them; then the longest gone
+/// is forgotten.
+constexpr std::size_t kMostAway = 256;
 
 /// Empty for a token that is not the sandbox's.
 std::string nameIn(std::string_view token) {
@@ -68,8 +72,10 @@ void MultiplayerService::update(float seconds) {
 
 void MultiplayerService::logIn(SocketPeer& peer, const Login& login) {
     const std::string name = nameIn(login.token);
-    const bool isNew = !_players.contains(name);
-    if (name.empty() || (isNew && _players.size() >= kMostPlayers)) return peer.close();
+    const auto known = _players.find(name);
+    const bool isNew = known == _players.end();
+    const bool isPresent = !isNew && known->second.peer;
+    if (name.empty() || (!isPresent && _sessions.size() >= kMostPresent)) return peer.close();
 
     // The newer of two logins to one account wins.
     Player& player = _players[name];
@@ -77,6 +83,7 @@ void MultiplayerService::logIn(SocketPeer& peer, const Login& login) {
         logOut(player);
         older->close();
     }
+    std::erase(_away, name);
     player = {{"session-" + std::to_string(++_loginCount), {kSandboxNetwork, name}}, &peer, login.presence};
     _sessions[&peer] = &player;
 
@@ -90,13 +97,22 @@ void MultiplayerService::logIn(SocketPeer& peer, const Login& login) {
     introduce(player, friends);
 }
 
-/// The session id stays, so that an invitation to somebody who is away can still be refused in their name.
+/// The record stays for a while: friends who log in later still see the player away, and a duel started just as the
+/// player left still learns that they have gone.
 void MultiplayerService::logOut(Player& player) {
     const Player* opponent = player.opponent();
     _sessions.erase(std::exchange(player.peer, nullptr));
     player.invited.clear();
     for (auto& [name, other] : _players) other.invited.erase(&player);
     opponent ? leaveRoom(player) : announce(player);
+    _away.push_back(player.contact.account.networkId);
+    if (_away.size() > kMostAway) forgetLongestAway();
+}
+
+/// Nothing points at a player who has left: their room is closed and their invitations have lapsed.
+void MultiplayerService::forgetLongestAway() {
+    _players.erase(_away.front());
+    _away.pop_front();
 }
 
 void MultiplayerService::introduce(const Player& player, const std::vector<const Player*>& friends) {
@@ -145,9 +161,8 @@ void MultiplayerService::handle(Player& player, const Invitation& invitation) {
 /// An invitation lapses when either player leaves or enters a room, and accepting it then is refused.
 void MultiplayerService::handle(Player& player, const InvitationAnswer& answer) {
     Player* host = findBySession(answer.contact.sessionId);
-    if (!host) return;
-    if (!host->invited.erase(&player)) {
-        if (answer.accepted) player.send(InvitationResult{host->contact.sessionId, InvitationResult::kRefused});
+    if (!host || !host->invited.erase(&player)) {
+        if (answer.accepted) player.send(InvitationResult{answer.contact.sessionId, InvitationResult::kRefused});
         return;
     }
     const int result = answer.accepted ? InvitationResult::kAccepted : InvitationResult::kRefused;

@@ -57,6 +57,7 @@ private:
     // Coming and going
     void logIn(SocketPeer& peer, const protocol::Login& login);
     void logOut(Player& player);
+    void forgetLongestAway();
     static void introduce(const Player& player, const std::vector<const Player*>& friends);
     static void reportPresence(const Player& player, const Player& to);
     void announce(const Player& player, const Player* except = nullptr) const;
@@ -84,8 +85,9 @@ private:
 
     DuelFactory _makeDuel;
     std::optional<int> _fixedMap;
-    std::map<std::string, Player> _players; ///< By name.
-    std::map<const SocketPeer*, Player*> _sessions;
+    std::map<std::string, Player> _players;         ///< By name.
+    std::map<const SocketPeer*, Player*> _sessions; ///< Those present.
+    std::list<std::string> _away;                   ///< Names of those who left, the longest gone first.
     std::list<Room> _rooms;
     int _loginCount = 0;
     std::minstd_rand _random{std::random_device{}()};
