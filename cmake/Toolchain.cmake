@@ -43,7 +43,8 @@ function(quillmoor_library name)
 endfunction()
 
 # Gives every program the sanitizer's options of SanitizerOptions.cpp, followed by those of its own SANITIZER_OPTIONS
-# property. Called once all programs are defined, so that a new one needs no entry.
+# property, and lists the programs in the global property SANITIZED_PROGRAMS. Called once all programs are defined, so
+# that a new one needs no entry.
 function(quillmoor_sanitizer_options)
     if(NOT QUILLMOOR_SANITIZE)
         return()
@@ -61,6 +62,7 @@ function(quillmoor_sanitizer_options)
             get_target_property(type ${target} TYPE)
             if(type STREQUAL EXECUTABLE)
                 target_sources(${target} PRIVATE ${source})
+                set_property(GLOBAL APPEND PROPERTY SANITIZED_PROGRAMS ${target})
             endif()
         endforeach()
     endwhile()

@@ -296,8 +296,8 @@ bool MultiplayerRoom::canStartDuel() const {
 
 /// The duel takes the room's place at once, also while the shop or the character selection covers it: the opponent
 /// is already fighting. Whatever covers the room goes with it, unfinished, and so does any window of the platform's
-/// that they opened, as if cancelled: a code half typed, a purchase not yet paid or a video not yet watched. A phone
-/// cannot close its windows, so there they stay open over the duel.
+/// that they opened, as if cancelled: a code half typed, a purchase not yet paid or a video not yet watched. The game
+/// cannot close a phone's windows, so there they stay open over the duel.
 void MultiplayerRoom::startDuel() {
     if (std::exchange(_isOver, true)) return;
     StaticCrossPlatform::cancelPlatformWindows();

@@ -157,8 +157,8 @@ public:
 
     Listener listenToTouches(TouchHandlers handlers);
     /// For a layer that covers what lies below it. It claims every touch that its own `began`, where it has one, does
-    /// not turn down, and takes the wheel wherever it turns, after its own `wheel` and its children's lists have heard
-    /// it, so that nothing under it scrolls or zooms.
+    /// not turn down, and takes the wheel wherever it turns, after its own `wheel` and the lists among the children
+    /// drawn over it have heard it, so that nothing under it scrolls or zooms.
     Listener listenAsCover(TouchHandlers handlers = {});
     /// Hears every finger that no single-touch listener swallowed.
     Listener listenToFingers(FingerHandlers handlers);

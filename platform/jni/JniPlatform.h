@@ -21,8 +21,6 @@ public:
     bool showEditor(const TextRequest& request) override;
     void profileEditorEmpty(int number) override;
     void profileEditorNameExist(int number) override;
-    // The Java class has no call that closes its text dialog, and the system's video and store cannot be closed at all,
-    // so cancelWindows stays as it is in Platform, and does nothing.
 
     std::optional<std::string> getToken() override;
     void startMultiplayer(const std::string& text) override;

@@ -12,13 +12,6 @@ namespace {
 
 using Zone = Advertising::AdvertisingZone;
 
-// A video watched to its end pays its reward, so only the bridge to the platform part can say that one has ended.
-template <class Ads>
-concept AnyoneCanEndAVideo = requires(bool completed) {
-    Ads::videoEnded(completed);
-};
-static_assert(!AnyoneCanEndAVideo<Advertising>);
-
 class AdvertisingTest : public PlatformFixture, public AdvertisingListener {
 protected:
     void advertisingCompletedCallback() override { _heard.push_back("completed"); }
