@@ -31,6 +31,7 @@ constexpr Reason kReasons[] = {
 constexpr float kTextSize = 14;
 constexpr float kTextWidth = 260;
 constexpr Size kMargin{24, 18};
+// Low on the screen, clear of its edge; touches go through the notice to whatever lies under it.
 constexpr float kY = 70;
 constexpr float kShownSeconds = 5;
 constexpr float kFadeSeconds = 0.4f;
