@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "Classes/online/MultiplayerNetwork.h"
+#include "Classes/ui/SaveNotice.h"
 #include "app/Screens.h"
 #include "engine/storage/Settings.h"
 
@@ -22,6 +23,7 @@ Game::Game(const LaunchOptions& options, Mode mode, std::unique_ptr<Settings> se
                .language = options.language,
                .simulation = mode == Mode::Simulation},
               std::move(settings)),
+      _saveNotices(SaveNotice::watchSaves()),
       _platform(options),
       _onlineSession(MultiplayerNetwork::staticFree) {}
 

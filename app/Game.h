@@ -24,6 +24,7 @@ public:
 private:
     std::string _firstScreen;
     engine::Engine _engine;
+    engine::Handle _saveNotices; ///< Stops watching the store before the engine closes it.
     PlatformSetUp _platform;
     engine::Handle _onlineSession; ///< Hangs up after the scenes have gone, while the engine is still there.
     GameApplication _application;

@@ -59,7 +59,7 @@ void CCProfile::saveProfile() const {
         names.push_back(_name);
         CCSharedProfile::storeProfileList(names);
     }
-    if (settings().getString(settingKeys::kDefaultProfile).empty()) setAsDefault();
+    if (CCSharedProfile::defaultProfileName().empty()) setAsDefault();
     settings().flush();
 }
 
@@ -67,7 +67,7 @@ void CCProfile::deleteProfile() const {
     std::vector<std::string> names = CCSharedProfile::loadProfileList();
     if (std::erase(names, _name) == 0) return;
     CCSharedProfile::storeProfileList(names);
-    if (settings().getString(settingKeys::kDefaultProfile) == _name) CCSharedProfile::setDefaultProfile("");
+    if (CCSharedProfile::defaultProfileName() == _name) CCSharedProfile::setDefaultProfile("");
     settings().flush();
 }
 

@@ -39,8 +39,15 @@ void CCSharedProfile::storeProfileList(const std::vector<std::string>& names) {
 }
 
 std::shared_ptr<CCProfile> CCSharedProfile::loadDefaultProfile() {
-    const std::string name = settings().getString(settingKeys::kDefaultProfile);
+    const std::string name = defaultProfileName();
     return name.empty() ? nullptr : CCProfile::create(name);
+}
+
+// A name that is never saved would have the player lose every game, so it counts as no default, as a damaged document
+// counts as a fresh one: the player then chooses or makes a profile that is saved, and it becomes the default.
+std::string CCSharedProfile::defaultProfileName() {
+    std::string name = settings().getString(settingKeys::kDefaultProfile);
+    return CCProfile::isStorableName(name) ? name : std::string();
 }
 
 void CCSharedProfile::setDefaultProfile(const std::string& name) {

@@ -26,5 +26,7 @@ public:
     static void storeProfileList(const std::vector<std::string>& names);
     /// The profile that the game starts with; null when none is set.
     static std::shared_ptr<CCProfile> loadDefaultProfile();
+    /// Empty when no default is set, and when the one set names a profile that could never be saved.
+    static std::string defaultProfileName();
     static void setDefaultProfile(const std::string& name);
 };

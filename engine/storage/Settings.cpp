@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <optional>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -23,6 +24,9 @@ constexpr const char* kLockSuffix = ".lock";
 constexpr const char* kJournalSuffix = "-journal";
 constexpr const char* kSetAsideSuffix = ".damaged-";
 constexpr mode_t kLockPermissions = 0600;
+// Another program may read the store now and then: a backup, a file indexer, a player looking into it. A save waits
+// that long for it to let go, and no longer, since the game stands still meanwhile.
+constexpr int kBusyPatience = 3000; // milliseconds
 
 // EXTRA also syncs the folder once the journal is gone, so that a power cut cannot undo a finished flush.
 constexpr const char* kSetUp =
@@ -43,6 +47,19 @@ std::optional<int> parseInt(std::string_view text) {
 // A full disk or a busy file says nothing against the store itself, so neither costs the player their saves.
 bool meansDamage(int status) {
     return status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR;
+}
+
+Settings::Failure failureOf(int status) {
+    switch (status) {
+        case SQLITE_FULL: return Settings::Failure::NoRoom;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return Settings::Failure::Busy;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_IOERR: return Settings::Failure::NotWritable;
+        default: return Settings::Failure::Refused;
+    }
 }
 
 bool setAside(const fs::path& file) {
@@ -98,7 +115,9 @@ public:
 
     int open(const fs::path& file) {
         const int status = sqlite3_open(file.c_str(), &_connection);
-        return status == SQLITE_OK ? execute(kSetUp) : status;
+        if (status != SQLITE_OK) return status;
+        sqlite3_busy_timeout(_connection, kBusyPatience);
+        return execute(kSetUp);
     }
 
     void close() {
@@ -223,10 +242,21 @@ bool Settings::flush() {
     if (status != SQLITE_OK) {
         _database->execute("ROLLBACK");
         log(fmt::format("The game could not be saved in {}: {}", _folder.string(), sqlite3_errstr(status)));
+        setFailure(failureOf(status));
         return false;
     }
     _changedKeys.clear();
+    setFailure(Failure::None);
     return true;
+}
+
+Handle Settings::watchFailure(FailureWatcher watcher) {
+    _failureWatcher = std::move(watcher);
+    return Handle([this] { _failureWatcher = nullptr; });
+}
+
+void Settings::setFailure(Failure failure) {
+    if (std::exchange(_failure, failure) != failure && _failureWatcher) _failureWatcher(failure);
 }
 
 int Settings::storeChanges() {
@@ -234,9 +264,10 @@ int Settings::storeChanges() {
     for (const std::string& key : _changedKeys) {
         if (status != SQLITE_OK) break;
         const auto found = _values.find(key);
+        // Columns are named, as in reading: a store that another program made may hold them in another order.
         status = found == _values.end()
                      ? _database->execute("DELETE FROM settings WHERE key = ?", {key})
-                     : _database->execute("REPLACE INTO settings VALUES (?, ?)", {key, found->second});
+                     : _database->execute("REPLACE INTO settings (key, value) VALUES (?, ?)", {key, found->second});
     }
     return status == SQLITE_OK ? _database->execute("COMMIT") : status;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+
+#include "engine/base/Handle.h"
 
 namespace engine {
 
@@ -16,6 +19,16 @@ namespace engine {
 class Settings {
 public:
     static constexpr std::string_view kFileName = "settings.db";
+
+    /// Why the last flush stored nothing, in terms that the player can act on.
+    enum class Failure {
+        None,        ///< The last flush stored everything.
+        NoRoom,      ///< The disk is full.
+        Busy,        ///< Another program held the store for longer than a save waits.
+        NotWritable, ///< The save folder or the file cannot be written to, or the disk failed.
+        Refused,     ///< The store itself refused the change.
+    };
+    using FailureWatcher = std::function<void(Failure)>;
 
     /// Opens the store of a save folder, creating both if need be, and keeps other copies of the game out of it.
     /// A store that cannot be read is set aside under another name. Gives null and a one-line `error` on failure.
@@ -42,6 +55,10 @@ public:
 
     /// Stores the changes durably. A failure is logged, and the changes wait for the next flush.
     bool flush();
+    Failure lastFailure() const { return _failure; }
+    /// Hears each change of `lastFailure`, so that a trouble that lasts over many flushes is told once. One watcher at
+    /// a time, until the handle is dropped.
+    Handle watchFailure(FailureWatcher watcher);
 
 private:
     class FolderLock;
@@ -51,12 +68,15 @@ private:
 
     bool load(std::string& error);
     int storeChanges();
+    void setFailure(Failure failure);
 
     std::filesystem::path _folder;
     std::unique_ptr<FolderLock> _lock;
     std::unique_ptr<Database> _database;
     std::map<std::string, std::string, std::less<>> _values;
     std::set<std::string, std::less<>> _changedKeys;
+    Failure _failure = Failure::None;
+    FailureWatcher _failureWatcher;
 };
 
 /// The running game's store.

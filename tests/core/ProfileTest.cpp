@@ -153,6 +153,17 @@ TEST_F(ProfileTest, ANameThatWouldWreckTheStoreIsNeverSaved) {
     EXPECT_FALSE(settings().contains("profiles"));
 }
 
+TEST_F(ProfileTest, ADefaultThatCouldNeverBeSavedIsNoDefault) {
+    for (const char* name : {"profiles", "Dmg,Keep", "fbImage_2"}) {
+        settings().setString("default_profile", name);
+        ASSERT_TRUE(did(player.relaunch()));
+        player.launch();
+        EXPECT_FALSE(CCSharedProfile::getSessionProfile()) << name;
+        CCProfile::create("Ana")->saveProfile();
+        EXPECT_EQ(settings().getString("default_profile"), "Ana") << name;
+    }
+}
+
 TEST_F(ProfileTest, AmountsSaturate) {
     constexpr int kMost = std::numeric_limits<int>::max();
     const auto profile = CCProfile::create();

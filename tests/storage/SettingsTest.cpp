@@ -5,11 +5,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <thread>
 
 #include "tests/support/TemporaryFolder.h"
+
+#include <sqlite3.h>
 
 using namespace engine;
 using testing::HasSubstr;
@@ -104,10 +109,138 @@ TEST_F(SettingsTest, AFailedWriteIsReportedAndRetriedByTheNextFlush) {
     std::signal(SIGXFSZ, usualHandler);
 
     EXPECT_FALSE(wasStored);
+    EXPECT_NE(settings->lastFailure(), Settings::Failure::None);
     EXPECT_TRUE(settings->flush());
     settings.reset();
     EXPECT_EQ(open()->getString("profile").size(), 200'000u);
 }
+
+/// Another program reading the store, such as a backup tool, a file indexer or a player looking into it by hand. It
+/// runs in a process of its own and holds each read transaction for a while, until it is dropped.
+class Reader {
+public:
+    Reader(const std::filesystem::path& file, std::chrono::milliseconds holding) {
+        int reading[2];
+        if (pipe(reading) != 0) std::abort();
+        _process = fork();
+        if (_process == 0) readForever(file, holding, reading[1]);
+        close(reading[1]);
+        _reading = reading[0];
+    }
+
+    ~Reader() {
+        kill(_process, SIGKILL);
+        waitpid(_process, nullptr, 0);
+        close(_reading);
+    }
+
+    /// Returns once the reader has begun a transaction since the last call.
+    void awaitReading() {
+        char signal = 0;
+        if (read(_reading, &signal, 1) != 1) std::abort();
+    }
+
+private:
+    static constexpr int kPatience = 60'000; // milliseconds
+
+    [[noreturn]] static void readForever(const std::filesystem::path& file, std::chrono::milliseconds holding,
+                                         int reading) {
+        sqlite3* connection = nullptr;
+        sqlite3_open(file.c_str(), &connection);
+        sqlite3_busy_timeout(connection, kPatience);
+        for (;;) {
+            sqlite3_exec(connection, "BEGIN; SELECT count(*) FROM settings;", nullptr, nullptr, nullptr);
+            if (write(reading, "!", 1) < 0) _exit(1);
+            std::this_thread::sleep_for(holding);
+            sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr);
+        }
+    }
+
+    pid_t _process = -1;
+    int _reading = -1;
+};
+
+void execute(const std::filesystem::path& file, const char* sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(file.c_str(), &connection);
+    EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(connection);
+    sqlite3_close(connection);
+}
+
+constexpr std::chrono::milliseconds kNoReader{0}, kForever{std::chrono::hours(1)};
+
+/// A store that another program made, or uses while the game saves.
+struct SharedStore {
+    const char* name;
+    const char* madeBefore; ///< SQL run on the file before the game opens it
+    std::chrono::milliseconds readerHolds;
+    bool blocksTheJournal;
+    Settings::Failure failure; ///< while the reader or the blocked journal is there
+    bool isStoredAfter;        ///< once they have gone
+};
+
+void PrintTo(const SharedStore& store, std::ostream* out) {
+    *out << store.name;
+}
+
+const SharedStore kSharedStores[] = {
+    {"ColumnsInAnotherOrder",
+     "CREATE TABLE settings (value TEXT NOT NULL, key TEXT PRIMARY KEY) WITHOUT ROWID;"
+     "INSERT INTO settings VALUES ('old', 'level');",
+     kNoReader, false, Settings::Failure::None, true},
+    {"AReaderThatComesAndGoes", "", std::chrono::milliseconds(500), false, Settings::Failure::None, true},
+    {"AReaderThatNeverLetsGo", "", kForever, false, Settings::Failure::Busy, true},
+    {"AFolderThatTakesNoJournal", "", kNoReader, true, Settings::Failure::NotWritable, true},
+    {"AStoreThatRefusesWrites",
+     "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
+     "CREATE TRIGGER no_insert BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'read only'); END;"
+     "CREATE TRIGGER no_update BEFORE UPDATE ON settings BEGIN SELECT RAISE(ABORT, 'read only'); END;",
+     kNoReader, false, Settings::Failure::Refused, false},
+};
+
+class SharedStoreTest : public SettingsTest, public testing::WithParamInterface<SharedStore> {};
+
+TEST_P(SharedStoreTest, EachSaveIsStoredOrKeptForTheNextFlush) {
+    const SharedStore& store = GetParam();
+    if (*store.madeBefore) execute(file(), store.madeBefore);
+    auto settings = open();
+    ASSERT_TRUE(settings) << _error;
+    std::vector<Settings::Failure> told;
+    Handle watching = settings->watchFailure([&told](Settings::Failure failure) { told.push_back(failure); });
+    if (store.blocksTheJournal) std::filesystem::create_directory(file("-journal"));
+    std::optional<Reader> reader;
+    if (store.readerHolds != kNoReader) reader.emplace(file(), store.readerHolds);
+
+    constexpr int kSaves = 2;
+    for (int save = 1; save <= kSaves; ++save) {
+        // Each save meets the reader in the middle of a transaction, and one that never ends is met there every time.
+        if (reader && (save == 1 || store.readerHolds != kForever)) reader->awaitReading();
+        settings->setInt("level", save);
+        settings->setString("name", "Ana");
+        EXPECT_EQ(settings->flush(), store.failure == Settings::Failure::None) << "save " << save;
+        EXPECT_EQ(settings->lastFailure(), store.failure);
+    }
+    reader.reset();
+    std::filesystem::remove(file("-journal"));
+    EXPECT_EQ(settings->flush(), store.isStoredAfter);
+    EXPECT_EQ(settings->getInt("level"), kSaves);
+    // Each change is told once, however many flushes it lasts.
+    std::vector<Settings::Failure> changes;
+    if (store.failure != Settings::Failure::None) changes.push_back(store.failure);
+    if (store.failure != Settings::Failure::None && store.isStoredAfter) changes.push_back(Settings::Failure::None);
+    EXPECT_EQ(told, changes);
+    if (!store.isStoredAfter) return;
+
+    watching.reset();
+    settings.reset();
+    const auto reopened = open();
+    EXPECT_EQ(reopened->getInt("level"), kSaves);
+    EXPECT_EQ(reopened->getString("name"), "Ana");
+    EXPECT_FALSE(reopened->contains("Ana")) << "a key and its value were swapped";
+}
+
+INSTANTIATE_TEST_SUITE_P(, SharedStoreTest, testing::ValuesIn(kSharedStores),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 std::string documentOf(int generation) {
     return std::string(100'000, static_cast<char>('a' + generation % 26));
