@@ -25,8 +25,11 @@ constexpr const char* kJournalSuffix = "-journal";
 constexpr const char* kSetAsideSuffix = ".damaged-";
 constexpr mode_t kLockPermissions = 0600;
 // Another program may read the store now and then: a backup, a file indexer, a player looking into it. A save waits
-// that long for it to let go, and no longer, since the game stands still meanwhile.
-constexpr int kBusyPatience = 3000; // milliseconds
+// that long for it to let go, and no longer, since the game stands still meanwhile. Once one save has waited in vain,
+// the next ones wait less, still long enough for a reader that comes and goes, so that a reader that never lets go
+// does not halt the game for the whole wait at every save.
+constexpr int kBusyPatience = 3000;         // milliseconds
+constexpr int kBusyPatienceWhenHeld = 1000; // milliseconds
 
 // EXTRA also syncs the folder once the journal is gone, so that a power cut cannot undo a finished flush.
 constexpr const char* kSetUp =
@@ -116,9 +119,11 @@ public:
     int open(const fs::path& file) {
         const int status = sqlite3_open(file.c_str(), &_connection);
         if (status != SQLITE_OK) return status;
-        sqlite3_busy_timeout(_connection, kBusyPatience);
+        waitWhenBusy(kBusyPatience);
         return execute(kSetUp);
     }
+
+    void waitWhenBusy(int milliseconds) { sqlite3_busy_timeout(_connection, milliseconds); }
 
     void close() {
         sqlite3_close(_connection);
@@ -238,6 +243,7 @@ void Settings::erase(std::string_view key) {
 
 bool Settings::flush() {
     if (_changedKeys.empty()) return true;
+    _database->waitWhenBusy(_failure == Failure::Busy ? kBusyPatienceWhenHeld : kBusyPatience);
     const int status = storeChanges();
     if (status != SQLITE_OK) {
         _database->execute("ROLLBACK");
