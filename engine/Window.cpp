@@ -288,14 +288,26 @@ private:
         SDL_Window* window = _device.getWindow();
         if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) {
             SDL_SetWindowFullscreen(window, 0);
-            // Back to the size it had, which SDL loses when the desktop never made the window full screen. On X
-            // this also makes SDL read the size back.
-            SDL_SetWindowSize(window, _windowed.x, _windowed.y);
+            comeBack(window);
         } else {
+            // A window manager may drop the maximised state while the window is full screen, and SDL drops it too.
+            _wasMaximised = SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED;
             _windowed = {static_cast<int>(_windowSize.width), static_cast<int>(_windowSize.height)};
             SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
         }
         remeasure();
+    }
+
+    /// Out of full screen, the window is as it went in. A maximised one is maximised again and takes the size that
+    /// the window manager gives it: asked for the size it had, it would stay that large, no longer maximised, with its
+    /// frame beyond the screen. Any other goes back to the size it had, which SDL loses when the desktop never made
+    /// the window full screen; on X this also makes SDL read the size back.
+    void comeBack(SDL_Window* window) const {
+        if (_wasMaximised) {
+            SDL_MaximizeWindow(window);
+        } else {
+            SDL_SetWindowSize(window, _windowed.x, _windowed.y);
+        }
     }
 
     void handle(const SDL_Event& event) {
@@ -382,7 +394,8 @@ private:
     Application& _application;
     StepClock _clock = startClock();
     bool _inBackground = false;
-    SDL_Point _windowed;
+    SDL_Point _windowed; ///< The size to come back to from full screen.
+    bool _wasMaximised = false;
     WindowLayout _layout;
     Size _windowSize;
     float _rowsBelieved = 0;

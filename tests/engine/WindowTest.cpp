@@ -9,10 +9,14 @@
 #include "tests/support/ChildProcess.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -511,5 +515,259 @@ INSTANTIATE_TEST_SUITE_P(Bare, UnknownDisplay,
                          testing::Values(KnownBounds{false, true, {340, 61, 600, 901}},
                                          KnownBounds{false, false, {480, 272, 320, 480}}),
                          [](const auto& known) { return known.param.name(); });
+
+/// The game's window as the window manager has it: where the window and its frame lie, and whether it is maximised or
+/// full screen.
+struct Placed {
+    Rect window;
+    Rect frame;
+    bool maximised = false;
+    bool fullscreen = false;
+
+    bool operator==(const Placed&) const = default;
+    friend void PrintTo(const Placed& placed, std::ostream* out) {
+        *out << fmt::format("{} x {} at {}, {} in {} x {} at {}, {}{}{}", placed.window.width, placed.window.height,
+                            placed.window.x, placed.window.y, placed.frame.width, placed.frame.height, placed.frame.x,
+                            placed.frame.y, placed.maximised ? ", maximised" : "",
+                            placed.fullscreen ? ", full screen" : "");
+    }
+};
+
+constexpr Rect kManagedScreen{0, 0, 1024, 768};
+
+/// Asks the window manager to maximise the window both ways, as the button on its title bar does.
+void maximise(Display* connection, ::Window window) {
+    XEvent event{};
+    event.xclient = {.type = ClientMessage,
+                     .display = connection,
+                     .window = window,
+                     .message_type = XInternAtom(connection, "_NET_WM_STATE", False),
+                     .format = 32};
+    constexpr long kAdd = 1;
+    constexpr long kFromThePlayer = 2;
+    event.xclient.data.l[0] = kAdd;
+    event.xclient.data.l[1] = long(XInternAtom(connection, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    event.xclient.data.l[2] = long(XInternAtom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    event.xclient.data.l[3] = kFromThePlayer;
+    XSendEvent(connection, DefaultRootWindow(connection), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(connection);
+}
+
+/// What the player does to the window before pressing F11, and how it stands once the window manager has done it.
+struct WayIn {
+    std::string name;
+    std::function<void(Display*, ::Window)> act;
+    std::function<bool(const Placed&)> done;
+
+    friend void PrintTo(const WayIn& way, std::ostream* out) { *out << way.name; }
+};
+
+/// A window manager that maximises windows and makes them full screen, started with a configuration of the test's own
+/// so that a user's cannot change what it does.
+struct Maximiser {
+    std::string name;
+    std::vector<std::string> options;
+    std::string configurationFlag;
+    std::string configuration;
+
+    friend void PrintTo(const Maximiser& manager, std::ostream* out) { *out << manager.name; }
+};
+
+/// A display under a window manager that maximises. The test plays the player's part in steps, and each
+/// step waits, within a bound, until the window has stood still as the last one asked.
+class ManagedWindow : public BareDisplay, public testing::WithParamInterface<std::tuple<Maximiser, WayIn>> {
+protected:
+    using Clock = std::chrono::steady_clock;
+
+    /// Once the window stands so that `holds`, `then` acts on it.
+    struct Step {
+        std::string awaited;
+        std::function<bool(const Placed&)> holds;
+        std::function<void(const Placed&)> then;
+    };
+
+    static constexpr float kPollSeconds = 0.05f;
+    /// A window manager may pass through a state on its way to another: a step counts once it has lasted this many
+    /// polls.
+    static constexpr int kStillPolls = 3;
+    /// However busy the machine, a window manager does what it is asked within this.
+    static constexpr Clock::duration kPatience = 10s;
+
+    ManagedWindow() : BareDisplay(fmt::format("{:.0f}x{:.0f}", kManagedScreen.width, kManagedScreen.height)) {}
+
+    void SetUp() override {
+        BareDisplay::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        const Maximiser& manager = std::get<Maximiser>(GetParam());
+        const std::string program = findProgram(manager.name);
+        if (program.empty()) GTEST_SKIP() << manager.name << " is not installed; scripts/setup installs it";
+        const auto configuration = _configuration.path() / "configuration";
+        std::ofstream(configuration) << manager.configuration;
+        std::vector<std::string> arguments{program};
+        arguments.insert(arguments.end(), manager.options.begin(), manager.options.end());
+        arguments.insert(arguments.end(), {manager.configurationFlag, configuration});
+        _manager.emplace(arguments);
+        connection = XOpenDisplay((":" + display).c_str());
+        ASSERT_TRUE(connection);
+        // It is ready once it names the window that shows it runs.
+        const auto running = [this] {
+            return !listOf(DefaultRootWindow(connection), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+        };
+        for (const auto deadline = Clock::now() + kPatience; !running() && Clock::now() < deadline;) {
+            std::this_thread::sleep_for(10ms);
+        }
+        ASSERT_TRUE(running()) << manager.name << " did not start";
+    }
+    void TearDown() override {
+        if (connection) XCloseDisplay(connection);
+        _manager.reset();
+        BareDisplay::TearDown();
+    }
+
+    /// Shows a red design area and plays the steps in turn, the last of which closes the window.
+    void play(std::vector<Step> steps) {
+        std::string error;
+        const auto device = Device::openOnDisplay("", error);
+        ASSERT_TRUE(device) << error;
+        SDL_SysWMinfo system;
+        SDL_VERSION(&system.version);
+        ASSERT_TRUE(SDL_GetWindowWMInfo(device->getWindow(), &system));
+        game = system.info.x11.window;
+        stage->addChild(ColorLayer::create(kRed));
+        const Listener fingers =
+            stage->listenToFingers({.began = [this](const Touch& touch) { touched = touch.location; }});
+        _steps = std::move(steps);
+        _deadline = Clock::now() + kPatience;
+        stage->after(kPollSeconds, [this] { poll(); });
+        EXPECT_TRUE(engine::Window(device, {}).run(*this));
+    }
+
+    Display* connection = nullptr; ///< The test's own, as the window manager's buttons would be.
+    ::Window game = 0;
+    Placed last;
+    std::optional<Vec2> touched;
+
+private:
+    void poll() {
+        const Placed now = placed();
+        _still = now == last ? _still + 1 : 0;
+        last = now;
+        const Step& step = _steps[_next];
+        if (step.holds(now) && _still >= kStillPolls) {
+            step.then(now);
+            _still = 0;
+            _deadline = Clock::now() + kPatience;
+            if (++_next == _steps.size()) return;
+        } else if (Clock::now() > _deadline) {
+            ADD_FAILURE() << "The window never stood " << step.awaited << "; it stands " << testing::PrintToString(now);
+            return director().quit();
+        }
+        stage->after(kPollSeconds, [this] { poll(); });
+    }
+
+    Placed placed() const {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(connection, game, &attributes);
+        int x = 0;
+        int y = 0;
+        ::Window child = 0;
+        XTranslateCoordinates(connection, game, attributes.root, 0, 0, &x, &y, &child);
+        const auto states = listOf(game, "_NET_WM_STATE", XA_ATOM);
+        const auto has = [&](const char* state) {
+            return std::ranges::count(states, XInternAtom(connection, state, False)) > 0;
+        };
+        return {{float(x), float(y), float(attributes.width), float(attributes.height)},
+                outermostAround(connection, game, attributes.root),
+                has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ"),
+                has("_NET_WM_STATE_FULLSCREEN")};
+    }
+
+    /// A property that lists atoms or windows, empty where the window has none.
+    std::vector<unsigned long> listOf(::Window window, const char* property, Atom type) const {
+        constexpr long kLongest = 64;
+        Atom actual = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long left = 0;
+        unsigned char* data = nullptr;
+        std::vector<unsigned long> items;
+        if (XGetWindowProperty(connection, window, XInternAtom(connection, property, False), 0, kLongest, False, type,
+                               &actual, &format, &count, &left, &data) == Success &&
+            data) {
+            // Xlib hands 32-bit items as longs.
+            const auto* first = reinterpret_cast<const unsigned long*>(data);
+            if (format == 32) items.assign(first, first + count);
+            XFree(data);
+        }
+        return items;
+    }
+
+    TemporaryFolder _configuration;
+    std::optional<ChildProcess> _manager;
+    std::vector<Step> _steps;
+    std::size_t _next = 0;
+    Clock::time_point _deadline;
+    int _still = 0;
+};
+
+TEST_P(ManagedWindow, ComesBackFromFullScreenAsItWentInWhollyOnTheScreen) {
+    const WayIn& way = std::get<WayIn>(GetParam());
+    const auto pressF11 = [](const Placed&) {
+        SDL_Event press = f11();
+        SDL_PushEvent(&press);
+    };
+    Placed before;
+    play({
+        {"framed", [](const Placed& now) { return now.frame != now.window; },
+         [&](const Placed&) { way.act(connection, game); }},
+        {way.name, way.done,
+         [&](const Placed& now) {
+             before = now;
+             pressF11(now);
+         }},
+        {"over the whole screen", [](const Placed& now) { return now.fullscreen && now.window == kManagedScreen; },
+         pressF11},
+        {"as it went in", [&](const Placed& now) { return now == before; },
+         [](const Placed& now) {
+             // A click in the middle of the window lands in the middle of the design; then the player leaves.
+             SDL_Event events[] = {click(int(now.window.width / 2), int(now.window.height / 2)), {.type = SDL_QUIT}};
+             for (SDL_Event& event : events) SDL_PushEvent(&event);
+         }},
+    });
+    EXPECT_EQ(last, before);
+    const auto whollyOnTheScreen = [](const Rect& frame) {
+        return kManagedScreen.contains(frame.origin()) && kManagedScreen.contains({frame.right(), frame.top()});
+    };
+    EXPECT_TRUE(whollyOnTheScreen(last.frame)) << testing::PrintToString(last);
+    ASSERT_TRUE(touched);
+    EXPECT_NEAR(touched->x, 160, 1);
+    EXPECT_NEAR(touched->y, 240, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Managers, ManagedWindow,
+    testing::Combine(
+        testing::Values(
+            Maximiser{
+                "openbox", {"--sm-disable"}, "--config-file", R"(<openbox_config xmlns="http://openbox.org/3.4/rc"/>)"},
+            // Without the window that shows the workspaces, which would take a corner of the screen.
+            Maximiser{"ctwm", {"-W"}, "-f", ""}),
+        testing::Values(WayIn{"opened", [](Display*, ::Window) {}, [](const Placed&) { return true; }},
+                        WayIn{"resized",
+                              [](Display* connection, ::Window window) {
+                                  XMoveResizeWindow(connection, window, 40, 50, 500, 600);
+                                  XFlush(connection);
+                              },
+                              [](const Placed& now) {
+                                  return now.window.size() == Size{500, 600};
+                              }},
+                        WayIn{"maximised", maximise,
+                              [](const Placed& now) {
+                                  return now.maximised && now.frame.size() == kManagedScreen.size();
+                              }})),
+    [](const auto& managed) {
+        return std::get<Maximiser>(managed.param).name + "_" + std::get<WayIn>(managed.param).name;
+    });
 
 } // namespace
