@@ -2,6 +2,8 @@
 
 #include "Classes/map/WorldMap.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -27,7 +29,8 @@ void MapGestures::touchBegan(const Touch& touch) {
     _gesture = Gesture::None;
     _selectedPoint = nullptr;
     _startView = _camera.getView();
-    if (_events.takesTouch()) return;
+    std::erase(_taken, touch.id);
+    if (_events.takesTouch()) return _taken.push_back(touch.id);
     if (!_first) {
         beginDrag(touch);
     } else if (!_second) {
@@ -66,11 +69,14 @@ void MapGestures::touchMoved(const Touch& touch) {
 
 void MapGestures::touchEnded(const Touch& touch) {
     MapPoint* point = _selectedPoint;
+    const bool taken = std::ranges::find(_taken, touch.id) != _taken.end();
     forget(touch);
+    if (taken) return _events.takenTouchLifted();
     if (point && point->isBeenTouch(touch)) _events.tapped(*point);
 }
 
 void MapGestures::forget(const Touch& touch) {
+    std::erase(_taken, touch.id);
     _selectedPoint = nullptr;
     for (auto* finger : {&_first, &_second}) {
         if (*finger && (*finger)->id == touch.id) finger->reset();

@@ -3,6 +3,7 @@
 #include "Classes/map/MapCamera.h"
 
 #include <optional>
+#include <vector>
 
 class MapPoint;
 class WorldMap;
@@ -11,8 +12,12 @@ class WorldMap;
 class MapGestures final : public engine::Node {
 public:
     struct Events {
-        /// Asked first at each touch-down. True leaves the map alone.
+        /// Asked first at each touch-down. True leaves the map alone, and hands the finger's lift to
+        /// `takenTouchLifted`.
         std::function<bool()> takesTouch;
+        /// A finger that `takesTouch` took has lifted. One that is cancelled instead presses nothing, as every
+        /// button has it, and the wheel's pinch always is.
+        std::function<void()> takenTouchLifted;
         std::function<void(MapPoint&)> tapped;
     };
 
@@ -39,6 +44,7 @@ private:
     Gesture _gesture = Gesture::None;
     std::optional<engine::Touch> _first;
     std::optional<engine::Touch> _second;
+    std::vector<int> _taken;            ///< The fingers that `takesTouch` took, by id.
     MapPoint* _selectedPoint = nullptr; ///< Set for as long as the touch can still be a tap.
     MapCamera::View _startView;
     engine::Vec2 _pinchCentre;

@@ -18,6 +18,8 @@ public:
 
     /// Brings on the hero and the buttons that the profile has, and announces what it has newly unlocked.
     void start();
+    /// Whether a tip is up, which keeps the map from the player's fingers.
+    bool isSpeaking() const { return _tipWindow != nullptr; }
     /// Answers whether a tip is up, and turns its page if it waits for a tap.
     bool advanceTip();
 

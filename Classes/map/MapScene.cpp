@@ -32,7 +32,8 @@ void MapScene::onEnter() {
     MapProgression* progression = addChild(MapProgression::create(*map, *camera, hud->getCoinControl()), Z::Windows);
     MapGuide* guide = addChild(MapGuide::create(*map, *hud, *progression), Z::Guide);
     const MapGestures::Events events{
-        .takesTouch = [guide] { return guide->advanceTip(); },
+        .takesTouch = [guide] { return guide->isSpeaking(); },
+        .takenTouchLifted = [guide] { guide->advanceTip(); },
         .tapped = [progression](MapPoint& point) { progression->choose(point); },
     };
     addChild(MapGestures::create(*map, *camera, events), Z::Map);

@@ -66,6 +66,48 @@ TEST_F(MonkeyLeavingTest, AScreenWithNoWayOutIsCaughtWithTheMovesThatLedThere) {
     EXPECT_THAT(player.getError(), testing::HasSubstr("back, to leave"));
 }
 
+/// The screens where the back key does nothing, each reached by play.
+struct DeadEnd {
+    const char* name;
+    const char* script;
+};
+const DeadEnd kDeadEnds[] = {
+    {"a level's results", "open level 0 0\nplay win"},
+    {"a level's game over", "open level 0 0\nplay lose"},
+    {"a duel's results", "open duel 0\nplay win"},
+    {"a duel's game over", "open duel 0\nplay lose"},
+};
+/// Long enough for a player who knows the way out, and for what a won duel shows after it: the rewards and the camp.
+constexpr float kPatienceWhereBackDoesNothing = 120;
+
+TEST_F(MonkeyLeavingTest, KnowsTheWayOutOfEveryScreenWhereBackDoesNothing) {
+    for (const auto& [name, script] : kDeadEnds) {
+        for (const std::uint32_t seed : {1, 2, 3}) {
+            SCOPED_TRACE(fmt::format("{}, the monkey's seed {}", name, seed));
+            ASSERT_TRUE(run(script));
+            player.back();
+            player.wait(2);
+            ASSERT_FALSE(isAtTitleOrMap());
+            Monkey monkey(player, seed);
+            EXPECT_TRUE(did(monkey.leave(kPatienceWhereBackDoesNothing)));
+        }
+    }
+}
+
+class MonkeyInTheSandboxTest : protected LocalWebService, public GameFixture {
+protected:
+    static constexpr std::uint32_t kSeed = 2591;
+
+    MonkeyInTheSandboxTest() : GameFixture({.sandbox = true, .webUrl = webUrl()}, kSeed) {}
+};
+
+// This run won the level and then stayed on its results, tapping everything but the GO arrow, for five minutes.
+TEST_F(MonkeyInTheSandboxTest, LeavesALevelsResults) {
+    const int firstLevel[] = {0, 0};
+    Monkey monkey(player, kSeed);
+    EXPECT_TRUE(did(monkey.visit("level", firstLevel, Monkey::kSecondsPerVisit)));
+}
+
 const std::string kScreens[] = {"title",  "map",    "castle", "level", "duel",  "tutorial", "castle-duel",
                                 "ending", "versus", "rest",   "shop",  "lobby", "tester"};
 

@@ -248,6 +248,19 @@ TEST_F(WorldMapTest, ANewPlayerIsWelcomedOnceAndPointedAtTheFirstLevel) {
     EXPECT_FALSE(sights::node<CCTipWindow>());
 }
 
+TEST_F(WorldMapTest, TheWheelTurnsNoPageOfTheGuidesSpeech) {
+    profile().setMapPresentationStatus(Status::Unlocked);
+    ASSERT_TRUE(run("open map\nuntil \"This is the map\""));
+    const auto* tip = sights::node<CCTipWindow>();
+    ASSERT_TRUE(player.until([tip] { return tip->isListenClicks(); }));
+    const int page = tip->getTextDialogPos();
+
+    ASSERT_TRUE(run("wheel 30 100 1\nwait 2\nwheel 30 100 -1\nwait 2\nwheel 200 300 4\nwait 2"));
+    ASSERT_EQ(sights::node<CCTipWindow>(), tip);
+    EXPECT_EQ(tip->getTextDialogPos(), page);
+    readTip();
+}
+
 TEST_F(WorldMapTest, TheShopIsAnnouncedFirstAndTheRoadWaitsForAVisitToIt) {
     profile().setShopOption(Status::Unlocked);
     profile().setVersusOption(Status::Unlocked);

@@ -1,5 +1,6 @@
 #include "tools/drive/Monkey.h"
 
+#include "Classes/core/Text.h"
 #include "Classes/frontend/PresentationScene.h"
 #include "Classes/map/CastleMap.h"
 #include "Classes/map/MapScene.h"
@@ -13,6 +14,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -50,6 +52,31 @@ const std::string kOddTexts[] = {
     "Ñandú 🦊",
     std::string(300, 'W'),
 };
+
+/// What leads out of each screen where the back key does nothing, as a player who has been there knows: the GO arrow
+/// of a level's or a duel's results, and the way back from a level's or a duel's game over. Texts are the English
+/// ones, looked for in the game's language.
+struct WayOut {
+    Sight::Kind kind;
+    const char* name;
+};
+constexpr WayOut kWaysOut[] = {
+    {Sight::Kind::Frame, "icono_go.png"},
+    {Sight::Kind::Text, "RETURN TO MAP"},
+    {Sight::Kind::Text, "RETURN"},
+};
+
+/// The topmost way out in view.
+std::optional<Sight> findWayOut() {
+    for (const Sight& sight : sights::all()) {
+        const auto leads = [&sight](const WayOut& way) {
+            return way.kind == sight.kind &&
+                   sight.name == (way.kind == Sight::Kind::Text ? translate(way.name) : way.name);
+        };
+        if (std::ranges::any_of(kWaysOut, leads)) return sight;
+    }
+    return std::nullopt;
+}
 
 std::string describe(Vec2 point) {
     return fmt::format("{:.0f} {:.0f}", point.x, point.y);
@@ -116,7 +143,11 @@ void Monkey::move() {
 }
 
 void Monkey::tapSomething(bool preferringTexts) {
-    const auto [point, on] = somewhereInView(preferringTexts);
+    tap(somewhereInView(preferringTexts));
+}
+
+void Monkey::tap(const Target& target) {
+    const auto& [point, on] = target;
     // Mostly quick, now and then held down, and now and then again and again as an impatient player does.
     const float held = below(6) == 0 ? between(0.3f, 2) : between(0, 0.1f);
     const int times = below(8) == 0 ? 2 + below(3) : 1;
@@ -236,11 +267,13 @@ bool Monkey::leave(float patience) {
                                             describeLastMoves()));
         }
         // As a player would: the back key, and between two presses a look at what it brought and a tap on a button,
-        // which mostly bears words.
+        // which mostly bears words, or on the way out of a screen that the back key cannot leave.
         pressedBack = !pressedBack;
         if (pressedBack) {
             note("back, to leave");
             _player.back();
+        } else if (const auto wayOut = findWayOut(); wayOut && below(4) > 0) {
+            tap({wayOut->bounds.centre(), wayOut->name});
         } else {
             tapSomething(true);
         }

@@ -31,8 +31,9 @@ public:
 
     /// Plays for that much game time. Should the game quit, it launches it again on the same saves and goes on there.
     void play(float seconds);
-    /// Presses back and taps what is in view until the title or a map shows, or the game quits. False, with the last
-    /// moves in the player's error, when the screen keeps it longer than `patience`.
+    /// Presses back and taps what is in view, mostly the way out where it knows one, until the title or a map shows, or
+    /// the game quits. False, with the last moves in the player's error, when the screen keeps it longer than
+    /// `patience`.
     bool leave(float patience = kPatienceToLeave);
 
     /// The last few moves, oldest first, to say what led to a failure.
@@ -47,6 +48,7 @@ private:
 
     void move();
     void tapSomething(bool preferringTexts = false);
+    void tap(const Target& target);
     void stroke();
     void useTwoFingers();
     void tapTwoAtOnce();

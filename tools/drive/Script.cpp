@@ -49,6 +49,7 @@ private:
     bool until();
     bool tap();
     bool drag();
+    bool wheel();
     bool back();
     bool type();
     bool play();
@@ -67,7 +68,7 @@ bool Line::run() {
         {"set", &Line::set},     {"get", &Line::get},       {"open", &Line::open},   {"wait", &Line::wait},
         {"until", &Line::until}, {"tap", &Line::tap},       {"drag", &Line::drag},   {"back", &Line::back},
         {"type", &Line::type},   {"play", &Line::play},     {"lives", &Line::lives}, {"dump", &Line::dump},
-        {"shot", &Line::shot},   {"monkey", &Line::monkey},
+        {"shot", &Line::shot},   {"monkey", &Line::monkey}, {"wheel", &Line::wheel},
     };
 
     std::string verb;
@@ -130,6 +131,14 @@ bool Line::drag() {
     Vec2 from, to;
     if (!readLast(from, to)) return false;
     _player.drag(from, to);
+    return true;
+}
+
+bool Line::wheel() {
+    Vec2 over;
+    int clicks = 0;
+    if (!readLast(over, clicks)) return false;
+    _player.wheel(over, clicks);
     return true;
 }
 

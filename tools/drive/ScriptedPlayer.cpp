@@ -196,6 +196,16 @@ void ScriptedPlayer::drag(Vec2 from, Vec2 to) {
     step();
 }
 
+void ScriptedPlayer::wheel(Vec2 over, int clicks) {
+    launch();
+    const float way = clicks < 0 ? -1 : 1;
+    for (int left = std::abs(clicks); left > 0; --left) {
+        beginStep();
+        input().wheel(over, way);
+        step();
+    }
+}
+
 void ScriptedPlayer::back() {
     launch();
     beginStep();

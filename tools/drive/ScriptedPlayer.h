@@ -76,6 +76,8 @@ public:
     bool tapText(std::string_view text);
     bool tapFrame(std::string_view frame);
     void drag(engine::Vec2 from, engine::Vec2 to);
+    /// Turns the mouse wheel over the point by whole clicks, one a step; positive clicks turn it upwards.
+    void wheel(engine::Vec2 over, int clicks);
     void back();
     /// Answers the open text dialog.
     bool type(std::string_view text);
