@@ -41,8 +41,6 @@ public:
     /// Reports the file, with the key and the reason, unless `sound`. Gives `sound`.
     bool check(bool sound, std::string_view key, std::string_view why);
 
-    bool isSound() const { return _sound; }
-
 private:
     bool checkNumber(double number, std::string_view key, Bounds bounds);
     std::optional<std::vector<double>> readList(const PropertyList& entry, std::string_view key, Bounds bounds);

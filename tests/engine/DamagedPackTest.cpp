@@ -29,6 +29,10 @@ struct Damage {
     std::string reported = {};
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
 using Entries = std::map<std::string, std::string>;
 
 const Entries kFixture = {{"polygon", "<string>-25 -29 25 -29 25 29 -25 29</string>"},
