@@ -4,6 +4,7 @@
 #include "engine/Window.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 
 #include <CLI/CLI.hpp>
@@ -24,7 +25,10 @@ int quillmoorMain(int argc, char** argv) {
     const auto window = saves ? Window::open(look, error) : nullptr;
     if (window) {
         Game game(options, Game::Mode::Window, std::move(saves));
-        if (window->run(game)) return EXIT_SUCCESS;
+        const bool launched = window->run(game);
+        // The pack's fault has been told already, naming the file.
+        if (!files().getBrokenResources().empty()) return EXIT_FAILURE;
+        if (launched) return EXIT_SUCCESS;
     }
 
     log(error);

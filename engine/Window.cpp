@@ -247,7 +247,9 @@ public:
     }
 
     void run() {
-        while (!director().isQuitting()) _inBackground ? awaitEvent() : runFrame();
+        while (!director().isQuitting() && files().getBrokenResources().empty()) {
+            _inBackground ? awaitEvent() : runFrame();
+        }
     }
 
 private:

@@ -26,7 +26,8 @@ public:
         : _device(std::move(device)), _options(std::move(options)) {}
 
     /// Launches the application on the current engine, steps it until it quits or the window is closed, and closes
-    /// its scenes. False when the launch failed.
+    /// its scenes. False when the launch failed. A pack that proves to lack a file or to hold a damaged one ends the
+    /// run at the end of that frame, since the game cannot go on without it.
     bool run(Application& application);
 
 private:

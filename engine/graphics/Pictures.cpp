@@ -2,14 +2,15 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Cache.h"
-#include "engine/base/Numbers.h"
 #include "engine/graphics/NineSlice.h"
 #include "engine/graphics/ProgressBar.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/PackNumbers.h"
 #include "engine/storage/PropertyList.h"
 
+#include <array>
 #include <unordered_map>
 
 namespace engine {
@@ -23,10 +24,24 @@ Frame frameIn(const Sheet& sheet, std::string_view name) {
     return entry == sheet.end() ? nullptr : entry->second;
 }
 
-/// A row is "x y width height left top fullWidth fullHeight", in pixels with y down.
-Frame readFrame(const PropertyList& row, const std::shared_ptr<Texture>& texture, float density) {
-    const std::vector<float> n = parseNumbers(row.asString());
-    if (n.size() != 8) return nullptr;
+/// From a tenth of the pack's least dense sheet to four times its densest picture. The density divides every size
+/// that the sheet gives, so a value near zero would make frames of no measurable size, or of unbounded size.
+constexpr Bounds kPixelsPerPoint{1.0f / 32, 32};
+/// Twice the longest page that the baker makes, and as long as any picture that the engine decodes.
+constexpr Bounds kPixels{0, 8192};
+
+/// A row is "x y width height left top fullWidth fullHeight", in pixels with y down: where the frame lies on its page,
+/// and where that trimmed part lies in the whole picture. Even a clear frame keeps one pixel.
+Frame readFrame(const PropertyList& row, const std::shared_ptr<Texture>& texture, float density, PackNumbers& numbers) {
+    std::array<float, 8> n{};
+    if (!numbers.read(row, row.getKey(), kPixels, n)) return nullptr;
+    const bool onPage = n[2] >= 1 && n[3] >= 1 && n[0] + n[2] <= static_cast<float>(texture->getWidth()) &&
+                        n[1] + n[3] <= static_cast<float>(texture->getHeight());
+    const bool inPicture = n[4] + n[2] <= n[6] && n[5] + n[3] <= n[7];
+    if (!numbers.check(onPage, row.getKey(), "it is empty, or reaches past its page") ||
+        !numbers.check(inPicture, row.getKey(), "its trimmed part reaches past the whole picture")) {
+        return nullptr;
+    }
     const Rect source{n[0], n[1], n[2], n[3]};
     const Size size{n[6] / density, n[7] / density};
     const Rect trimmed{n[4] / density, (n[7] - n[5] - n[3]) / density, n[2] / density, n[3] / density};
@@ -36,19 +51,19 @@ Frame readFrame(const PropertyList& row, const std::shared_ptr<Texture>& texture
 std::shared_ptr<const Sheet> readSheet(Pictures& pictures, std::string_view file) {
     auto sheet = std::make_shared<Sheet>();
     const PropertyList list = PropertyList::load(file);
+    if (!list) return sheet;
+    PackNumbers numbers(file);
     const std::string& page = list["texture"].asString();
-    const float density = list["pixelsPerPoint"].asFloat(1);
-    if (page.empty() || !(density > 0)) {
-        files().reportBroken(file);
+    float density = 1;
+    if (!numbers.read(list["pixelsPerPoint"], "pixelsPerPoint", kPixelsPerPoint, density) ||
+        !numbers.check(!page.empty(), "texture", "it names no page")) {
         return sheet;
     }
 
     const auto texture = pictures.getTexture(std::filesystem::path(file).replace_filename(page).string());
     if (!texture) return sheet;
     for (const PropertyList& row : list["frames"].getItems()) {
-        const Frame frame = readFrame(row, texture, density);
-        if (frame) sheet->emplace(frame->name, frame);
-        if (!frame) files().reportBroken(file);
+        if (const Frame frame = readFrame(row, texture, density, numbers)) sheet->emplace(frame->name, frame);
     }
     return sheet;
 }

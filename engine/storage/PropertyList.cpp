@@ -1,11 +1,13 @@
 #include "engine/storage/PropertyList.h"
 
+#include "engine/base/Numbers.h"
 #include "engine/storage/Files.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -21,7 +23,7 @@ struct PropertyList::Reader {
             value._text = element.text().get();
         } else if (kind == "real" || kind == "integer") {
             value._type = Type::Number;
-            value._number = element.text().as_double();
+            value._number = parseNumber(element.text().get()).value_or(std::numeric_limits<double>::quiet_NaN());
         } else if (kind == "true" || kind == "false") {
             value._type = Type::Bool;
             value._number = kind == "true";
@@ -64,6 +66,10 @@ std::optional<PropertyList> PropertyList::parse(std::string_view xml) {
 
 float PropertyList::asFloat(float fallback) const {
     return _type == Type::Number ? static_cast<float>(_number) : fallback;
+}
+
+double PropertyList::asDouble(double fallback) const {
+    return _type == Type::Number ? _number : fallback;
 }
 
 int PropertyList::asInt(int fallback) const {

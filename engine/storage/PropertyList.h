@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// One value of an XML property list. Asking for what is not there answers an empty value, so look-ups chain.
+/// One value of an XML property list. Asking for what is not there answers an empty value, so look-ups chain. A number
+/// whose text is not wholly a number reads as not-a-number.
 class PropertyList {
 public:
     enum class Type { Empty, String, Number, Bool, Array, Dictionary };
@@ -22,6 +23,7 @@ public:
     /// Empty unless the value is a string.
     const std::string& asString() const { return _text; }
     float asFloat(float fallback = 0) const;
+    double asDouble(double fallback = 0) const;
     int asInt(int fallback = 0) const;
     bool asBool(bool fallback = false) const;
 

@@ -16,7 +16,8 @@ public:
         float advance = 0;
     };
 
-    /// A file that is missing or damaged is reported, and gives a font without letters.
+    /// A file that is missing or damaged is reported, and gives a font without letters. A letter or a kerning with a
+    /// damaged value is reported, and left out.
     explicit BitmapFont(std::string_view file);
 
     /// Null when the font lacks the letter.
@@ -26,8 +27,6 @@ public:
     float getLineHeight() const { return _lineHeight; }
 
 private:
-    void addGlyph(std::string_view line, const std::shared_ptr<Texture>& page);
-
     std::map<char32_t, Glyph> _glyphs;
     std::map<std::pair<char32_t, char32_t>, float> _kernings;
     float _lineHeight = 0;

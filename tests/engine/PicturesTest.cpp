@@ -99,7 +99,7 @@ TEST_F(Sheets, MissingAndDamagedOnesAreReportedAndDrawNothing) {
 
     // Only decoding finds that the sea is cut short, and nothing is decoded before it is drawn.
     EXPECT_EQ(show(Sprite::create("box_0"))->getWidth(), 2);
-    EXPECT_THAT(broken(), ElementsAre("absent.plist", "scrap", "torn.plist"));
+    EXPECT_THAT(broken(), ElementsAre("absent.plist", "scrap", "torn.plist (scrap: \"0 0 1\" is not 8 numbers)"));
     EXPECT_EQ(screenCorner(2, 1), Rows{"KK"});
     EXPECT_TRUE(broken().contains("sea.png"));
 }

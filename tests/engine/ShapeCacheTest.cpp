@@ -26,7 +26,7 @@ TEST_F(Shapes, GiveBodiesTheirFixturesInMetresAndSkipTheUnsound) {
     EXPECT_TRUE(shapes.addFixtures(body, "crate"));
     EXPECT_FALSE(shapes.addFixtures(body, "sliver"));
     EXPECT_NEAR(body.GetMass(), 6 + b2_pi, 0.01);
-    EXPECT_THAT(broken(), testing::ElementsAre("shapes.plist", "sliver"));
+    EXPECT_THAT(broken(), testing::ElementsAre(testing::StartsWith("shapes.plist (sliver polygon: "), "sliver"));
 }
 
 } // namespace

@@ -58,7 +58,7 @@ bool ScriptedPlayer::fail(std::string why) {
 
 bool ScriptedPlayer::checkResources() {
     const auto& broken = files().getBrokenResources();
-    return broken.empty() || fail("the pack lacks " + *broken.begin());
+    return broken.empty() || fail("missing or damaged resource: " + *broken.begin());
 }
 
 // The game's life

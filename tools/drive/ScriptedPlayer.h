@@ -46,7 +46,7 @@ public:
     const std::string& getError() const { return _error; }
     /// Notes why something failed, and answers false.
     bool fail(std::string why);
-    /// Fails when the game has asked for something that the pack lacks.
+    /// Fails when the game has asked for something that the pack lacks, or has found a file of it damaged.
     bool checkResources();
 
     // The game's life
