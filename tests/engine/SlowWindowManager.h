@@ -29,7 +29,8 @@ public:
         bool placesFrame = false;
         /// Above zero, a window is first framed by its border alone, and the title bar is laid out this much later.
         Clock::duration titleLate{};
-        /// Published as the desktop's usable part, and every frame is kept inside it.
+        /// Published as the desktop's usable part. Every frame is kept inside it, all but its bottom border, which may
+        /// lie under a panel.
         std::optional<engine::Rect> workArea;
     };
 
@@ -101,7 +102,7 @@ private:
         const bool titleLate = _manners.titleLate > Clock::duration{};
         const int top = titleLate ? int(_manners.frame.bottom) : int(_manners.frame.top);
         const auto [x, y] = keptInside(attributes.x - int(_manners.frame.left), attributes.y - top,
-                                       outerWidth(attributes.width), outerHeight(attributes.height, top));
+                                       outerWidth(attributes.width), attributes.height + top);
         const ::Window frame =
             XCreateSimpleWindow(_display, DefaultRootWindow(_display), x, y, outerWidth(attributes.width),
                                 outerHeight(attributes.height, top), 0, 0, 0x808080);
@@ -150,9 +151,9 @@ private:
         const int shiftY = _manners.placesFrame ? 0 : top;
         const int width = request.value_mask & CWWidth ? request.width : windowNow.width;
         const int height = request.value_mask & CWHeight ? request.height : windowNow.height;
-        const auto [x, y] = keptInside(request.value_mask & CWX ? request.x - shiftX : frameNow.x,
-                                       request.value_mask & CWY ? request.y - shiftY : frameNow.y, outerWidth(width),
-                                       outerHeight(height, top));
+        const auto [x, y] =
+            keptInside(request.value_mask & CWX ? request.x - shiftX : frameNow.x,
+                       request.value_mask & CWY ? request.y - shiftY : frameNow.y, outerWidth(width), height + top);
         XMoveResizeWindow(_display, framed->second.frame, x, y, outerWidth(width), outerHeight(height, top));
         XResizeWindow(_display, request.window, width, height);
         tell(request.window, x + left, y + top, width, height);
@@ -187,15 +188,15 @@ private:
         XSendEvent(_display, window, False, StructureNotifyMask, &event);
     }
 
-    /// Where a frame of this size may lie nearest to the place given: inside the work area, or at its top left where
-    /// it is larger.
-    std::pair<int, int> keptInside(int x, int y, unsigned int width, unsigned int height) const {
+    /// Where a frame this wide, and this high down to its bottom border, may lie nearest to the place given: inside
+    /// the work area, or at its top left where it is larger.
+    std::pair<int, int> keptInside(int x, int y, unsigned int width, int height) const {
         if (!_manners.workArea) return {x, y};
         const engine::Rect& area = *_manners.workArea;
-        const auto within = [](int at, float start, float room, unsigned int size) {
-            return std::max(int(start), std::min(at, int(start + room) - int(size)));
+        const auto within = [](int at, float start, float room, int size) {
+            return std::max(int(start), std::min(at, int(start + room) - size));
         };
-        return {within(x, area.x, area.width, width), within(y, area.y, area.height, height)};
+        return {within(x, area.x, area.width, int(width)), within(y, area.y, area.height, height)};
     }
 
     /// The usable part of the desktop, as a window manager tells its programs.

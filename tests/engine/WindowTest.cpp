@@ -423,8 +423,9 @@ struct Monitor {
             case Manager::Slow: return {{.frame = titled, .delay = 300ms}};
             case Manager::Late: return {{.frame = titled, .delay = 300ms, .placesFrame = true}};
             case Manager::Titling:
-                return {
-                    {.frame = {.top = 20, .left = 1, .bottom = 1, .right = 1}, .placesFrame = true, .titleLate = 50ms}};
+                return {{.frame = {.top = 20, .left = 1, .bottom = 1, .right = 1},
+                         .placesFrame = true,
+                         .titleLate = 100ms}};
             case Manager::PanelBelow:
             case Manager::PanelAbove:
                 return {{.frame = titled, .delay = 20ms, .placesFrame = true, .workArea = desktop()}};
