@@ -9,6 +9,8 @@
 #include "engine/storage/Files.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -200,49 +202,152 @@ DisplayBounds displayOf(SDL_Window* window) {
     return {rectOf(SDL_GetDisplayUsableBounds, display), rectOf(SDL_GetDisplayBounds, display)};
 }
 
+/// Asks for the place's size, and for its top left where it has one. Where it has none, nothing is known of the
+/// display, and SDL would centre the window from the same bounds that it could not tell: the window manager places it.
 void moveTo(SDL_Window* window, const FirstWindowPlace& place) {
     SDL_SetWindowSize(window, static_cast<int>(place.size.width), static_cast<int>(place.size.height));
-    const SDL_Point origin = place.origin
-                                 ? SDL_Point{static_cast<int>(place.origin->x), static_cast<int>(place.origin->y)}
-                                 : SDL_Point{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
-    SDL_SetWindowPosition(window, origin.x, origin.y);
-}
-
-/// Once the desktop has framed the shown window, places it again so that the frame fits too. Window managers differ
-/// in whether the place asked for counts the frame: where the window went shows how this one counts, and a second
-/// move makes up the difference.
-void fitFrame(SDL_Window* window, const DisplayBounds& display, FirstWindowPlace& place) {
-    const WindowFrame frame = frameOf(window);
-    const auto desktop = display.desktop();
-    if (!desktop || frame == WindowFrame{} || !isPlausibleFrame(frame, desktop->size())) return;
-    place = firstWindowPlace(screenSize(), display, frame);
-    moveTo(window, place);
-    const Vec2 asked = place.origin.value_or(Vec2{});
-    if (const Vec2 miss = frameMiss(asked, originOf(window), frame); miss != Vec2{}) {
-        SDL_SetWindowPosition(window, static_cast<int>(asked.x - miss.x), static_cast<int>(asked.y - miss.y));
+    if (place.origin) {
+        SDL_SetWindowPosition(window, static_cast<int>(place.origin->x), static_cast<int>(place.origin->y));
     }
 }
 
-/// Sizes the window to the desktop and places it there, and hands back that size, which leaving full screen returns
-/// to.
-SDL_Point show(SDL_Window* window, bool fullscreen) {
+/// Asks for the window's top left to go there. On X the request goes out as it stands, for the manager to count as
+/// it does, and nothing waits to see what comes of it.
+void moveWindow(SDL_Window* window, Vec2 origin) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (const auto x11 = xWindowOf(window)) {
+        XMoveWindow(x11->display, x11->window, static_cast<int>(origin.x), static_cast<int>(origin.y));
+        XFlush(x11->display);
+        return;
+    }
+#endif
+    SDL_SetWindowPosition(window, static_cast<int>(origin.x), static_cast<int>(origin.y));
+}
+
+/// What the window manager has made of the window so far.
+struct WindowSighting {
+    Vec2 origin;
+    Size size;
+    WindowFrame frame;
+    bool operator==(const WindowSighting&) const = default;
+};
+
+WindowSighting sight(SDL_Window* window) {
+    return {originOf(window), measure(window).window, frameOf(window)};
+}
+
+/// Places the shown window again until its frame fits too. Window managers differ in whether the place asked for counts
+/// the frame, in when they draw the frame and how often, in how late they carry out a move, and in whether they keep
+/// a frame inside the desktop themselves. So it watches what the manager does with each request, and once that has
+/// settled, asks again for the place that the frame it sees leaves, shifted by what the last request still missed.
+/// It looks once a frame and never waits, so that the game draws meanwhile.
+class WindowPlacer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    WindowPlacer(SDL_Window* window, DisplayBounds display, FirstWindowPlace place)
+        : _window(window), _display(display), _place(place), _asked(Clock::now()) {
+        // Until the manager acts, the window is as the game asked, with no frame.
+        if (const auto origin = place.origin) _before = {*origin, place.size, {}};
+        _seen = _before;
+    }
+
+    /// Looks at the window, and asks again once the manager has done with the last request. False once the window is
+    /// placed, or no request could bring it nearer.
+    bool watch(Clock::time_point now) {
+        if (_done) return false;
+        // Where nothing is known of the display the place is the manager's, and a window maximised or full screen is
+        // the player's.
+        if (!_place.origin || (SDL_GetWindowFlags(_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED))) {
+            return !(_done = true);
+        }
+        if (const WindowSighting seen = sight(_window); seen != _seen) {
+            _seen = seen;
+            _changed = now;
+        }
+        const bool settled = _seen != _before && now - _changed >= kSettling;
+        if (!settled && now - _asked < kPatience) return true;
+        return !(_done = !askAgain(now));
+    }
+
+    /// Watches until the window is placed, for a caller that must not go on before.
+    void finish() {
+        while (watch(Clock::now())) std::this_thread::sleep_for(kLookEvery);
+    }
+
+    /// The size that the window was last asked to take.
+    Size size() const { return _place.size; }
+
+private:
+    /// The manager has carried out the last request as far as it will. False when nothing is left to ask.
+    bool askAgain(Clock::time_point now) {
+        const auto desktop = _display.desktop();
+        if (!desktop) return false;
+        const WindowFrame frame = isPlausibleFrame(_seen.frame, desktop->size()) ? _seen.frame : WindowFrame{};
+        const FirstWindowPlace wanted = firstWindowPlace(screenSize(), _display, frame);
+        const Vec2 left = *wanted.origin - _seen.origin;
+        const float distance = std::abs(left.x) + std::abs(left.y) + std::abs(wanted.size.width - _seen.size.width) +
+                               std::abs(wanted.size.height - _seen.size.height);
+        // The first request after the window was framed shows how this manager counts a place; each later one must
+        // bring the window nearer.
+        if (distance == 0 || _requests >= kMostRequests || (_requests > 1 && distance >= _distance)) return false;
+        _place = {wanted.size, *_place.origin + left};
+        _distance = distance;
+        ++_requests;
+        _before = _seen;
+        _asked = _changed = now;
+        // SDL waits a little for each change that it asks for: only what is still wrong is asked again.
+        if (wanted.size != _seen.size) {
+            SDL_SetWindowSize(_window, static_cast<int>(wanted.size.width), static_cast<int>(wanted.size.height));
+        }
+        moveWindow(_window, *_place.origin);
+        return true;
+    }
+
+    /// How long the window must show no change before the manager is taken to have done with a request: some lay out
+    /// their title bar a little after framing the window.
+    static constexpr auto kSettling = std::chrono::milliseconds(150);
+    /// How long a manager may take to carry out a request; one that does nothing by then will not.
+    static constexpr auto kPatience = std::chrono::seconds(1);
+    static constexpr auto kLookEvery = std::chrono::milliseconds(10);
+    static constexpr int kMostRequests = 4;
+
+    SDL_Window* _window;
+    DisplayBounds _display;
+    FirstWindowPlace _place; ///< As last asked for.
+    WindowSighting _before;  ///< The window as it was when last asked.
+    WindowSighting _seen;    ///< As last seen.
+    Clock::time_point _asked;
+    Clock::time_point _changed;
+    float _distance = 0;
+    int _requests = 0;
+    bool _done = false;
+};
+
+/// Sizes the window to the desktop, places it there, and shows it. Placing it again once it has a frame is left to the
+/// placer that it hands back, but full screen waits for that, so that leaving it gives back a window that fits.
+WindowPlacer show(SDL_Window* window, bool fullscreen) {
     SDL_SetWindowMinimumSize(window, screenWidth() * kSmallestScale, screenHeight() * kSmallestScale);
     const DisplayBounds display = displayOf(window);
-    FirstWindowPlace place = firstWindowPlace(screenSize(), display, {});
+    const FirstWindowPlace place = firstWindowPlace(screenSize(), display, {});
     moveTo(window, place);
     SDL_ShowWindow(window);
-    // The frame is known only once the desktop has framed the window, which showing it does. Full screen waits for
-    // that, so that leaving it gives back a window that fits.
-    fitFrame(window, display, place);
-    if (fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    return {static_cast<int>(place.size.width), static_cast<int>(place.size.height)};
+    WindowPlacer placer(window, display, place);
+    if (fullscreen) {
+        placer.finish();
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    return placer;
 }
 
 /// Passes the desktop's events on to the engine, steps it and shows the result.
 class FrameLoop {
 public:
-    FrameLoop(Device& device, Application& application, SDL_Point windowed)
-        : _device(device), _application(application), _windowed(windowed) {
+    FrameLoop(Device& device, Application& application, WindowPlacer placer)
+        : _device(device),
+          _application(application),
+          _placer(placer),
+          _windowed{static_cast<int>(placer.size().width), static_cast<int>(placer.size().height)} {
         remeasure();
     }
 
@@ -260,6 +365,7 @@ private:
     void runFrame() {
         std::this_thread::sleep_until(_clock.getNextStep());
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        if (_placer && !_placer->watch(WindowPlacer::Clock::now())) _placer.reset();
 
         int steps = _inBackground ? 0 : _clock.takeDueSteps(StepClock::Clock::now());
         while (steps-- > 0 && !director().isQuitting()) {
@@ -396,6 +502,7 @@ private:
     Application& _application;
     StepClock _clock = startClock();
     bool _inBackground = false;
+    std::optional<WindowPlacer> _placer;
     SDL_Point _windowed; ///< The size to come back to from full screen.
     bool _wasMaximised = false;
     WindowLayout _layout;
@@ -420,8 +527,7 @@ bool Window::run(Application& application) {
     const bool launched = application.didFinishLaunching();
     if (launched) {
         if (!_options.icon.empty()) setIcon(_device->getWindow(), _options.icon);
-        const SDL_Point windowed = show(_device->getWindow(), _options.fullscreen);
-        FrameLoop(*_device, application, windowed).run();
+        FrameLoop(*_device, application, show(_device->getWindow(), _options.fullscreen)).run();
     }
     Engine::current().closeScenes();
     return launched;
@@ -473,12 +579,6 @@ bool isPlausibleFrame(WindowFrame frame, Size desktop) {
     const bool outside = frame.top >= 0 && frame.left >= 0 && frame.bottom >= 0 && frame.right >= 0;
     return outside && frame.left + frame.right <= desktop.width * kLargestFrameShare &&
            frame.top + frame.bottom <= desktop.height * kLargestFrameShare;
-}
-
-Vec2 frameMiss(Vec2 asked, Vec2 found, WindowFrame frame) {
-    const auto explained = [](float miss, float frameSide) { return miss >= 0 && miss <= frameSide ? miss : 0; };
-    const Vec2 miss = found - asked;
-    return {explained(miss.x, frame.left), explained(miss.y, frame.top)};
 }
 
 std::string preferredLanguage() {

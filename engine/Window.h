@@ -73,7 +73,8 @@ struct DisplayBounds {
 };
 
 /// Where a window first opens: its size, and its top left without its frame, from the top left of the desktop's
-/// coordinates. It has no top left where nothing is known of the display: the desktop centres it.
+/// coordinates. It has no top left where nothing is known of the display: SDL would centre it from what it cannot tell,
+/// so the window manager places it.
 struct FirstWindowPlace {
     Size size;
     std::optional<Vec2> origin;
@@ -83,17 +84,12 @@ struct FirstWindowPlace {
 /// Where the window first opens. It takes a share of the desktop's height, at least one unit to a point, but never more
 /// room than the desktop has inside the frame, down to the smallest size that the window allows. It is centred in that
 /// room, and when even the smallest size does not fit, it keeps to the room's top left, so that the title bar stays on
-/// the desktop. Where SDL knows no desktop, it opens at the design's size.
+/// the desktop. Where SDL knows no desktop, it opens at the design's size, where the window manager puts it.
 FirstWindowPlace firstWindowPlace(Size design, const DisplayBounds& display, WindowFrame frame);
 
 /// Whether what the desktop reports around a window can be its border and title bar. Where a window manager has a
 /// virtual root, the window that holds ours can be as large as the desktop, and is no frame to fit.
 bool isPlausibleFrame(WindowFrame frame, Size desktop);
-
-/// How much a framed window asked to `asked` still has to move back, now that it shows at `found`. A window manager
-/// that places the frame where the window was asked to go shows the window lower right by at most the frame's left
-/// and top, and that much is made up for; a larger miss, or one the other way, is a move it has not yet carried out.
-Vec2 frameMiss(Vec2 asked, Vec2 found, WindowFrame frame);
 
 /// The two-letter code of the language that the player's locale asks for; "en" when it names none.
 std::string preferredLanguage();

@@ -7,6 +7,7 @@
 #include "tests/engine/PixelFixture.h"
 #include "tests/engine/SlowWindowManager.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
@@ -143,28 +144,8 @@ TEST(WindowPlace, TheFirstWindowAndItsFrameFitTheUsableDesktopDownToTheSmallestW
     }
 }
 
-TEST(WindowPlace, OnlyAFrameCanExplainWhereAMovedWindowShowsAndOnlyABorderAndTitleBarAreAFrame) {
+TEST(WindowPlace, OnlyABorderAndTitleBarAreAFrame) {
     const WindowFrame titled{.top = 20, .left = 2, .bottom = 2, .right = 2};
-    const Vec2 asked{340, 71};
-    const struct {
-        Vec2 found;
-        Vec2 miss;
-    } moves[] = {
-        // A window manager that places the window itself where asked, and one that places the frame there.
-        {asked, {}},
-        {asked + Vec2{2, 20}, {2, 20}},
-        {asked + Vec2{0, 20}, {0, 20}},
-        // The first move not yet carried out: the window is where it was shown, or part of the way.
-        {{340, 61}, {}},
-        {{0, 0}, {}},
-        {{640, 600}, {}},
-        {asked + Vec2{2, 300}, {2, 0}},
-        {asked + Vec2{-1, 20}, {0, 20}},
-    };
-    for (const auto& [found, miss] : moves) {
-        EXPECT_EQ(frameMiss(asked, found, titled), miss) << found.x << ", " << found.y;
-    }
-
     const Size desktop{1280, 1024};
     const struct {
         WindowFrame frame;
@@ -403,18 +384,57 @@ TEST_F(BareDisplay, StartingInFullScreenAndPressingF11TwiceDrawsForTheWindowThat
 }
 
 /// Who frames the window on the test's screen.
-enum class Manager { Nobody, Twm, Slow };
+enum class Manager {
+    Nobody,
+    Twm,
+    /// Puts the window itself where it was asked to go, late.
+    Slow,
+    /// Puts the frame where the window was asked to go, later than SDL waits for.
+    Late,
+    /// Lays out its title bar a step after it has framed the window, and puts the frame where the window was asked to
+    /// go.
+    Titling,
+    /// Keeps the frame inside the desktop without its panel, at the bottom or at the top of the screen.
+    PanelBelow,
+    PanelAbove,
+};
 
-/// A screen and its window manager.
+/// A screen and its window manager, and where the window lies in the end where it is known beforehand.
 struct Monitor {
     Size size;
     Manager manager = Manager::Nobody;
+    std::optional<Rect> window = std::nullopt;
 
     std::string name() const {
-        static constexpr const char* kManagers[] = {"bare", "twm", "slow"};
+        static constexpr const char* kManagers[] = {"bare",    "twm",        "slow",      "late",
+                                                    "titling", "panelbelow", "panelabove"};
         return fmt::format("{:.0f}x{:.0f}_{}", size.width, size.height, kManagers[int(manager)]);
     }
     friend void PrintTo(const Monitor& screen, std::ostream* out) { *out << screen.name(); }
+
+    /// The part of the screen that the window manager leaves to windows.
+    Rect desktop() const {
+        constexpr float kPanel = 24;
+        if (manager == Manager::PanelBelow) return {0, 0, size.width, size.height - kPanel};
+        if (manager == Manager::PanelAbove) return {0, kPanel, size.width, size.height - kPanel};
+        return Rect::of(size);
+    }
+
+    std::optional<SlowWindowManager::Manners> manners() const {
+        const WindowFrame titled{.top = 20, .left = 2, .bottom = 2, .right = 2};
+        switch (manager) {
+            case Manager::Slow: return {{.frame = titled, .delay = 300ms}};
+            case Manager::Late: return {{.frame = titled, .delay = 300ms, .placesFrame = true}};
+            case Manager::Titling:
+                return {{.frame = {.top = 20, .left = 1, .bottom = 1, .right = 1},
+                         .placesFrame = true,
+                         .titleLate = 100ms}};
+            case Manager::PanelBelow:
+            case Manager::PanelAbove:
+                return {{.frame = titled, .delay = 20ms, .placesFrame = true, .workArea = desktop()}};
+            default: return std::nullopt;
+        }
+    }
 };
 
 class FirstWindow : public BareDisplay, public testing::WithParamInterface<Monitor> {
@@ -425,8 +445,8 @@ protected:
         BareDisplay::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         if (GetParam().manager == Manager::Twm) startTwm();
-        if (GetParam().manager == Manager::Slow) {
-            _slow.emplace(":" + display, WindowFrame{.top = 20, .left = 2, .bottom = 2, .right = 2}, 300ms);
+        if (const auto manners = GetParam().manners()) {
+            _slow.emplace(":" + display, *manners);
             ASSERT_TRUE(*_slow);
         }
     }
@@ -436,10 +456,17 @@ protected:
         BareDisplay::TearDown();
     }
 
+    /// Under a configuration of the test's own, which nothing in the user's home folder changes.
     void startTwm() {
         const std::string program = findProgram("twm");
         if (program.empty()) GTEST_SKIP() << "twm is not installed; scripts/setup installs it";
-        _twm.emplace(std::vector<std::string>{program, "-display", ":" + display});
+        const auto configuration = _folder.path() / "twmrc";
+        // Fonts that every X server has: twm ends where one is missing. A window that asks for no place of its own is
+        // put somewhere rather than left to the mouse.
+        std::ofstream(configuration) << "TitleFont \"fixed\"\nResizeFont \"fixed\"\nMenuFont \"fixed\"\n"
+                                        "IconFont \"fixed\"\nIconManagerFont \"fixed\"\nBorderWidth 2\n"
+                                        "RandomPlacement\nNoGrabServer\n";
+        _twm.emplace(std::vector<std::string>{program, "-display", ":" + display, "-f", configuration});
         // It is ready once it has taken over the root window's children.
         Display* connection = XOpenDisplay((":" + display).c_str());
         ASSERT_TRUE(connection);
@@ -453,49 +480,64 @@ protected:
     }
 
 private:
+    TemporaryFolder _folder;
     std::optional<ChildProcess> _twm;
     std::optional<SlowWindowManager> _slow;
 };
 
-TEST_P(FirstWindow, LiesWithItsFrameWhollyOnTheScreenAsLargeAsFitsAndShowsTheWholeDesign) {
-    // Long enough for a slow window manager to have carried out every move.
-    run(false, std::vector<SDL_Event>(4, SDL_Event{.type = SDL_USEREVENT}));
-    const Rect screen = Rect::of(GetParam().size);
+TEST_P(FirstWindow, LiesWithItsFrameWhollyOnTheDesktopAsLargeAsFitsAndShowsTheWholeDesign) {
+    // Long enough for a late window manager to have carried out every move.
+    run(false, std::vector<SDL_Event>(12, SDL_Event{.type = SDL_USEREVENT}));
+    const Rect desktop = GetParam().desktop();
     const auto name = [&] {
         return fmt::format("{} x {} at {}, {} in {} x {} at {}, {}", onScreen.width, onScreen.height, onScreen.x,
                            onScreen.y, framed.width, framed.height, framed.x, framed.y);
     };
-    EXPECT_TRUE(screen.contains(framed.origin()) && screen.contains({framed.right(), framed.top()})) << name();
+    EXPECT_TRUE(desktop.contains(framed.origin()) && desktop.contains({framed.right(), framed.top()})) << name();
     const WindowFrame frame{.top = onScreen.y - framed.y,
                             .left = onScreen.x - framed.x,
                             .bottom = framed.top() - onScreen.top(),
                             .right = framed.right() - onScreen.right()};
-    const FirstWindowPlace place = firstWindowPlace({320, 480}, {screen, screen}, frame);
+    const FirstWindowPlace place = firstWindowPlace({320, 480}, {desktop, Rect::of(GetParam().size)}, frame);
     EXPECT_EQ(onScreen, Rect(place.origin->x, place.origin->y, place.size.width, place.size.height)) << name();
+    if (GetParam().window) {
+        EXPECT_EQ(onScreen, *GetParam().window) << name();
+    }
     EXPECT_THAT(heard.back(), testing::EndsWith("5 of 5 red"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstWindow,
-                         testing::Values(Monitor{{640, 400}}, Monitor{{640, 480}}, Monitor{{640, 400}, Manager::Twm},
-                                         Monitor{{1280, 1024}, Manager::Twm}, Monitor{{640, 400}, Manager::Slow},
-                                         Monitor{{1280, 1024}, Manager::Slow}),
+                         testing::Values(Monitor{{640, 400}, Manager::Nobody, Rect{187, 0, 266, 400}},
+                                         Monitor{{640, 480}, Manager::Nobody, Rect{160, 0, 320, 480}},
+                                         Monitor{{640, 400}, Manager::Twm}, Monitor{{1280, 1024}, Manager::Twm},
+                                         Monitor{{640, 400}, Manager::Slow}, Monitor{{1280, 1024}, Manager::Slow},
+                                         Monitor{{640, 400}, Manager::Late}, Monitor{{1280, 1024}, Manager::Late},
+                                         Monitor{{640, 400}, Manager::Titling}, Monitor{{1280, 1024}, Manager::Titling},
+                                         Monitor{{640, 400}, Manager::PanelBelow},
+                                         Monitor{{640, 400}, Manager::PanelAbove},
+                                         Monitor{{1280, 1024}, Manager::PanelBelow}),
                          [](const auto& screen) { return screen.param.name(); });
 
-/// What SDL can tell of the display, and where the window then opens on a bare one 1280 x 1024.
+/// What SDL can tell of the display, which never includes what of it is usable here, and where the window then opens
+/// on a bare one.
 struct KnownBounds {
-    bool usable;
     bool whole;
+    Size screen;
     Rect place;
 
-    std::string name() const { return fmt::format("{}{}", usable ? "usable" : "", whole ? "whole" : "nothing"); }
+    std::string name() const {
+        return fmt::format("{}{:.0f}x{:.0f}", whole ? "whole" : "nothing", screen.width, screen.height);
+    }
     friend void PrintTo(const KnownBounds& known, std::ostream* out) { *out << known.name(); }
 };
 
 class UnknownDisplay : public BareDisplay, public testing::WithParamInterface<KnownBounds> {
 protected:
+    UnknownDisplay() : BareDisplay(fmt::format("{:.0f}x{:.0f}", GetParam().screen.width, GetParam().screen.height)) {}
+
     void SetUp() override {
         BareDisplay::SetUp();
-        usableBoundsUnknown = !GetParam().usable;
+        usableBoundsUnknown = true;
         boundsUnknown = !GetParam().whole;
     }
     void TearDown() override {
@@ -504,16 +546,22 @@ protected:
     }
 };
 
-TEST_P(UnknownDisplay, TheFirstWindowFallsBackToTheWholeDisplayAndThenToTheDesignsSizeCentred) {
+TEST_P(UnknownDisplay, TheFirstWindowFallsBackToTheWholeDisplayAndThenToTheDesignsSizeWhereItWasMade) {
     run(false, {});
     EXPECT_EQ(onScreen, GetParam().place)
         << onScreen.width << " x " << onScreen.height << " at " << onScreen.x << ", " << onScreen.y;
-    EXPECT_THAT(heard.back(), testing::EndsWith("5 of 5 red"));
+    const Rect place = GetParam().place;
+    if (Rect::of(GetParam().screen).contains({place.right(), place.top()})) {
+        EXPECT_THAT(heard.back(), testing::EndsWith("5 of 5 red"));
+    }
 }
 
+// Where nothing is known, the window keeps the place where SDL made it, in the middle of a small square: nothing asks
+// SDL to centre it from what it cannot tell, which on a low screen put the title bar above the screen.
 INSTANTIATE_TEST_SUITE_P(Bare, UnknownDisplay,
-                         testing::Values(KnownBounds{false, true, {340, 61, 600, 901}},
-                                         KnownBounds{false, false, {480, 272, 320, 480}}),
+                         testing::Values(KnownBounds{true, {1280, 1024}, {340, 61, 600, 901}},
+                                         KnownBounds{false, {1280, 1024}, {608, 480, 320, 480}},
+                                         KnownBounds{false, {640, 400}, {288, 168, 320, 480}}),
                          [](const auto& known) { return known.param.name(); });
 
 /// The game's window as the window manager has it: where the window and its frame lie, and whether it is maximised or
@@ -580,17 +628,21 @@ class ManagedWindow : public BareDisplay, public testing::WithParamInterface<std
 protected:
     using Clock = std::chrono::steady_clock;
 
-    /// Once the window stands so that `holds`, `then` acts on it.
-    struct Step {
-        std::string awaited;
-        std::function<bool(const Placed&)> holds;
-        std::function<void(const Placed&)> then;
-    };
-
     static constexpr float kPollSeconds = 0.05f;
     /// A window manager may pass through a state on its way to another: a step counts once it has lasted this many
     /// polls.
     static constexpr int kStillPolls = 3;
+    /// The game goes on placing its first window for up to a second after each move that the manager carries out, so
+    /// the player's part begins once the window has stood still for longer.
+    static constexpr int kPlacedPolls = 30;
+
+    /// Once the window stands so that `holds`, for `stillPolls` polls, `then` acts on it.
+    struct Step {
+        std::string awaited;
+        std::function<bool(const Placed&)> holds;
+        std::function<void(const Placed&)> then;
+        int stillPolls = kStillPolls;
+    };
     /// However busy the machine, a window manager does what it is asked within this.
     static constexpr Clock::duration kPatience = 10s;
 
@@ -654,7 +706,7 @@ private:
         _still = now == last ? _still + 1 : 0;
         last = now;
         const Step& step = _steps[_next];
-        if (step.holds(now) && _still >= kStillPolls) {
+        if (step.holds(now) && _still >= step.stillPolls) {
             step.then(now);
             _still = 0;
             _deadline = Clock::now() + kPatience;
@@ -719,8 +771,8 @@ TEST_P(ManagedWindow, ComesBackFromFullScreenAsItWentInWhollyOnTheScreen) {
     };
     Placed before;
     play({
-        {"framed", [](const Placed& now) { return now.frame != now.window; },
-         [&](const Placed&) { way.act(connection, game); }},
+        {"framed and placed", [](const Placed& now) { return now.frame != now.window; },
+         [&](const Placed&) { way.act(connection, game); }, kPlacedPolls},
         {way.name, way.done,
          [&](const Placed& now) {
              before = now;
