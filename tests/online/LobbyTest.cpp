@@ -8,6 +8,7 @@
 #include "Classes/versus/CCVersusSelector.h"
 #include "Classes/versus/DuelScene.h"
 #include "Classes/versus/VersusProfile.h"
+#include "engine/Engine.h"
 #include "engine/scene/Notifications.h"
 #include "platform/desktop/PlatformDialog.h"
 #include "platform/desktop/TextDialog.h"
@@ -312,11 +313,19 @@ protected:
         const int bobs = GetParam().annHosts ? kRightPlayer : kLeftPlayer;
         bob->send(PlayerAction{bobs, UserAction::Ready, bobs});
         bob->send(PlayerAction{bobs, UserAction::PresentationEnded, 0});
-        ASSERT_TRUE(did(player.until([&] { return duel.isFighting() && duel.getPit().getBoxCount() >= 4; })));
+        // Boxes come in from above the screen, and a late round may still be falling in: Ann opens one that has
+        // come down into the pit.
+        const auto lowest = [&duel] {
+            const auto boxes = duel.getPit().getBoxes();
+            const auto found =
+                std::ranges::min_element(boxes, {}, [](const PhysicsBox* box) { return box->getPosition().y; });
+            return found == boxes.end() ? nullptr : *found;
+        };
+        ASSERT_TRUE(did(player.until(
+            [&] { return duel.isFighting() && lowest() && lowest()->getPosition().y < screenCentre().y; })));
         player.wait(1);
         bob->takeAll();
-        const PhysicsBox* box = duel.getPit().getBoxes().front();
-        player.tap(box->getPosition());
+        player.tap(lowest()->getPosition());
         ASSERT_TRUE(did(player.until([&] {
             for (const Report& report : bob->takeAll()) {
                 std::vector<EngineCommand> commands;
