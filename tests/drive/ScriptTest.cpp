@@ -1,3 +1,4 @@
+#include "Classes/ui/Buttons.h"
 #include "Classes/ui/Labels.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Sprite.h"
@@ -41,6 +42,21 @@ TEST_F(ScriptTest, OnlyWhatIsInViewIsDumpedAndAShotIsTwiceTheDesignSize) {
                                    R"(\[\{"text":"Seen","x":(99\.9|100\.0),"y":[0-9.]+,"w":[0-9.]+,"h":[0-9.]+\}\].)"));
     const auto shot = Image::decode(readWholeFile(file).value());
     EXPECT_EQ(std::pair(shot->width, shot->height), std::pair(640, 960));
+}
+
+TEST_F(ScriptTest, UntilWaitsForAButtonToTakeATapAndForALabelOnlyToShow) {
+    auto* screen = emptyStage();
+    screen->addChild(labels::plain("Faint words", 16))->setOpacity(kOpaque / 2);
+    auto* button = screen->addChild(buttons::brown(1, "Fading", nullptr));
+    button->setOpacity(kOpaque / 2);
+    EXPECT_TRUE(run("until \"Faint words\" 1"));
+    EXPECT_FALSE(run("until \"Fading\" 1"));
+    EXPECT_THAT(player.getError(), HasSubstr("showed \"Fading\", but took no tap"));
+    button->setOpacity(kOpaque);
+    EXPECT_TRUE(run("until \"Fading\" 1"));
+
+    // The credits' button fades in after them, and a tap as soon as it shows must count.
+    EXPECT_TRUE(run("open ending\nuntil \"CONTINUE\" 120\ntap \"CONTINUE\"\nuntil \"WANT MORE?\" 2"));
 }
 
 TEST(ScriptedPlayerTest, AMissingPictureEndsTheRun) {

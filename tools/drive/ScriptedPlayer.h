@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 class Game;
+struct Sight;
 
 /// Looks on at each step of a scripted player, to measure it. A step starts with the touches and keys that it handles.
 class StepWatcher {
@@ -64,6 +66,7 @@ public:
     void wait(float seconds);
     /// Runs until the condition holds and no scene change is under way.
     bool until(const std::function<bool()>& condition, float seconds = kPatience);
+    /// These wait until the topmost label or sprite that `tapText` or `tapFrame` would touch takes a tap.
     bool untilText(std::string_view text, float seconds = kPatience);
     bool untilFrame(std::string_view frame, float seconds = kPatience);
     /// Game time since the player was made.
@@ -89,6 +92,8 @@ private:
     bool start();
     /// Tells the watcher, once, that a step has begun, before the first touch or key that it handles is given.
     void beginStep();
+    /// Runs until what `find` finds takes a tap. `showed` completes "no ... within" and "the ..., but took no tap".
+    bool untilTapped(const std::function<std::optional<Sight>()>& find, float seconds, std::string_view showed);
 
     LaunchOptions _options;
     Run _run;
