@@ -15,9 +15,9 @@ namespace {
 using ScriptTest = GameFixture;
 
 TEST_F(ScriptTest, AFailureNamesItsLine) {
-    for (const std::string line :
-         {"dance", "wait soon", "tap 1", "tap 1 2 3", "tap \"Nowhere\"", "until \"Never\" 1", "open cellar",
-          "open level 99 0", "play", "type \"x\"", "wheel 1 2 0.5", "shot /no/such/folder.png"}) {
+    for (const std::string line : {"dance", "wait soon", "tap 1", "tap 1 2 3", "tap \"Nowhere\"", "until \"Never\" 1",
+                                   "open cellar", "open level 99 0", "play", "type \"x\"", "wheel 1 2 0.5",
+                                   "wheel 1 2 1000", "wheel 1 2 -2147483648", "shot /no/such/folder.png"}) {
         EXPECT_FALSE(run("# A comment\n\n" + line));
         EXPECT_THAT(player.getError(), HasSubstr("line 3: " + line));
     }

@@ -207,7 +207,10 @@ void ScriptedPlayer::drag(Vec2 from, Vec2 to) {
     step();
 }
 
-void ScriptedPlayer::wheel(Vec2 over, int clicks) {
+bool ScriptedPlayer::wheel(Vec2 over, int clicks) {
+    if (clicks < -kMostWheelClicks || clicks > kMostWheelClicks) {
+        return fail(fmt::format("turn the wheel by at most {} clicks either way", kMostWheelClicks));
+    }
     launch();
     const float way = clicks < 0 ? -1 : 1;
     for (int left = std::abs(clicks); left > 0; --left) {
@@ -215,6 +218,7 @@ void ScriptedPlayer::wheel(Vec2 over, int clicks) {
         input().wheel(over, way);
         step();
     }
+    return true;
 }
 
 void ScriptedPlayer::back() {

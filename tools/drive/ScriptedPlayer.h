@@ -34,6 +34,8 @@ public:
 class ScriptedPlayer {
 public:
     static constexpr float kPatience = 30;
+    /// The most clicks that one turn of the wheel may take, either way; each takes a step.
+    static constexpr int kMostWheelClicks = 100;
 
     /// A simulation decodes pictures only when something is drawn, and opens no sound device. A run as in a window
     /// decodes them ahead, as the game does, and plays sound if there is a device.
@@ -79,8 +81,9 @@ public:
     bool tapText(std::string_view text);
     bool tapFrame(std::string_view frame);
     void drag(engine::Vec2 from, engine::Vec2 to);
-    /// Turns the mouse wheel over the point by whole clicks, one a step; positive clicks turn it upwards.
-    void wheel(engine::Vec2 over, int clicks);
+    /// Turns the mouse wheel over the point by whole clicks, one a step; positive clicks turn it upwards. Fails for
+    /// more than `kMostWheelClicks` either way.
+    bool wheel(engine::Vec2 over, int clicks);
     void back();
     /// Answers the open text dialog.
     bool type(std::string_view text);
