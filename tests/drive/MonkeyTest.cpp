@@ -3,6 +3,7 @@
 // replay it. Even seeds play in the sandbox, with a web service of their own; a replay gets one from quillmoor-server.
 // For a long run: QUILLMOOR_SEEDS=1-20 QUILLMOOR_MONKEY_SECONDS=1800 drive-tests --gtest_filter='*Monkey*'
 
+#include "Classes/adventure/CCEndLevelLayer.h"
 #include "Classes/core/CCProfile.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/SandboxFixture.h"
@@ -101,11 +102,23 @@ protected:
     MonkeyInTheSandboxTest() : GameFixture({.sandbox = true, .webUrl = webUrl()}, kSeed) {}
 };
 
-// This run won the level and then stayed on its results, tapping everything but the GO arrow, for five minutes.
+/// Notes whether a level's results were ever on screen.
+struct ResultsWatcher : StepWatcher {
+    void stepEnded() override { reached = reached || sights::node<CCEndLevelLayer>(); }
+
+    bool reached = false;
+};
+
+// This run wins the level, and once stayed on its results, tapping everything but the GO arrow, for five minutes.
 TEST_F(MonkeyInTheSandboxTest, LeavesALevelsResults) {
     const int firstLevel[] = {0, 0};
+    ResultsWatcher watcher;
+    player.watch(&watcher);
     Monkey monkey(player, kSeed);
     EXPECT_TRUE(did(monkey.visit("level", firstLevel, Monkey::kSecondsPerVisit)));
+    player.watch(nullptr);
+    EXPECT_TRUE(watcher.reached) << "the run no longer wins the level, so a seed that does must take its place";
+    EXPECT_TRUE(isAtTitleOrMap());
 }
 
 const std::string kScreens[] = {"title",  "map",    "castle", "level", "duel",  "tutorial", "castle-duel",

@@ -1,3 +1,4 @@
+#include "Classes/ui/Buttons.h"
 #include "Classes/ui/Labels.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Sprite.h"
@@ -14,9 +15,9 @@ namespace {
 using ScriptTest = GameFixture;
 
 TEST_F(ScriptTest, AFailureNamesItsLine) {
-    for (const std::string line :
-         {"dance", "wait soon", "tap 1", "tap 1 2 3", "tap \"Nowhere\"", "until \"Never\" 1", "open cellar",
-          "open level 99 0", "play", "type \"x\"", "wheel 1 2 0.5", "shot /no/such/folder.png"}) {
+    for (const std::string line : {"dance", "wait soon", "tap 1", "tap 1 2 3", "tap \"Nowhere\"", "until \"Never\" 1",
+                                   "open cellar", "open level 99 0", "play", "type \"x\"", "wheel 1 2 0.5",
+                                   "wheel 1 2 1000", "wheel 1 2 -2147483648", "shot /no/such/folder.png"}) {
         EXPECT_FALSE(run("# A comment\n\n" + line));
         EXPECT_THAT(player.getError(), HasSubstr("line 3: " + line));
     }
@@ -41,6 +42,21 @@ TEST_F(ScriptTest, OnlyWhatIsInViewIsDumpedAndAShotIsTwiceTheDesignSize) {
                                    R"(\[\{"text":"Seen","x":(99\.9|100\.0),"y":[0-9.]+,"w":[0-9.]+,"h":[0-9.]+\}\].)"));
     const auto shot = Image::decode(readWholeFile(file).value());
     EXPECT_EQ(std::pair(shot->width, shot->height), std::pair(640, 960));
+}
+
+TEST_F(ScriptTest, UntilWaitsForAButtonToTakeATapAndForALabelOnlyToShow) {
+    auto* screen = emptyStage();
+    screen->addChild(labels::plain("Faint words", 16))->setOpacity(kOpaque / 2);
+    auto* button = screen->addChild(buttons::brown(1, "Fading", nullptr));
+    button->setOpacity(kOpaque / 2);
+    EXPECT_TRUE(run("until \"Faint words\" 1"));
+    EXPECT_FALSE(run("until \"Fading\" 1"));
+    EXPECT_THAT(player.getError(), HasSubstr("showed \"Fading\", but took no tap"));
+    button->setOpacity(kOpaque);
+    EXPECT_TRUE(run("until \"Fading\" 1"));
+
+    // The credits' button fades in after them, and a tap as soon as it shows must count.
+    EXPECT_TRUE(run("open ending\nuntil \"CONTINUE\" 120\ntap \"CONTINUE\"\nuntil \"WANT MORE?\" 2"));
 }
 
 TEST(ScriptedPlayerTest, AMissingPictureEndsTheRun) {

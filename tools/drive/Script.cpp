@@ -137,9 +137,7 @@ bool Line::drag() {
 bool Line::wheel() {
     Vec2 over;
     int clicks = 0;
-    if (!readLast(over, clicks)) return false;
-    _player.wheel(over, clicks);
-    return true;
+    return readLast(over, clicks) && _player.wheel(over, clicks);
 }
 
 bool Line::back() {

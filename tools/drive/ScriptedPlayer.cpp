@@ -146,13 +146,24 @@ bool ScriptedPlayer::until(const std::function<bool()>& condition, float seconds
 }
 
 bool ScriptedPlayer::untilText(std::string_view text, float seconds) {
-    return until([text] { return sights::findText(text).has_value(); }, seconds) ||
-           fail(fmt::format("no label showed \"{}\" within {} s", text, seconds));
+    return untilTapped([text] { return sights::findText(text); }, seconds, fmt::format("label showed \"{}\"", text));
 }
 
 bool ScriptedPlayer::untilFrame(std::string_view frame, float seconds) {
-    return until([frame] { return sights::findFrame(frame).has_value(); }, seconds) ||
-           fail(fmt::format("no sprite showed {} within {} s", frame, seconds));
+    return untilTapped([frame] { return sights::findFrame(frame); }, seconds, fmt::format("sprite showed {}", frame));
+}
+
+bool ScriptedPlayer::untilTapped(const std::function<std::optional<Sight>()>& find, float seconds,
+                                 std::string_view showed) {
+    bool seen = false;
+    const auto takesATap = [&find, &seen] {
+        const auto sight = find();
+        seen = seen || sight;
+        return sight && sights::takesATap(*sight);
+    };
+    if (until(takesATap, seconds)) return true;
+    if (seen) return fail(fmt::format("the {}, but took no tap within {} s", showed, seconds));
+    return fail(fmt::format("no {} within {} s", showed, seconds));
 }
 
 double ScriptedPlayer::getSeconds() const {
@@ -196,7 +207,10 @@ void ScriptedPlayer::drag(Vec2 from, Vec2 to) {
     step();
 }
 
-void ScriptedPlayer::wheel(Vec2 over, int clicks) {
+bool ScriptedPlayer::wheel(Vec2 over, int clicks) {
+    if (clicks < -kMostWheelClicks || clicks > kMostWheelClicks) {
+        return fail(fmt::format("turn the wheel by at most {} clicks either way", kMostWheelClicks));
+    }
     launch();
     const float way = clicks < 0 ? -1 : 1;
     for (int left = std::abs(clicks); left > 0; --left) {
@@ -204,6 +218,7 @@ void ScriptedPlayer::wheel(Vec2 over, int clicks) {
         input().wheel(over, way);
         step();
     }
+    return true;
 }
 
 void ScriptedPlayer::back() {

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 class Game;
+struct Sight;
 
 /// Looks on at each step of a scripted player, to measure it. A step starts with the touches and keys that it handles.
 class StepWatcher {
@@ -32,6 +34,8 @@ public:
 class ScriptedPlayer {
 public:
     static constexpr float kPatience = 30;
+    /// The most clicks that one turn of the wheel may take, either way; each takes a step.
+    static constexpr int kMostWheelClicks = 100;
 
     /// A simulation decodes pictures only when something is drawn, and opens no sound device. A run as in a window
     /// decodes them ahead, as the game does, and plays sound if there is a device.
@@ -64,6 +68,7 @@ public:
     void wait(float seconds);
     /// Runs until the condition holds and no scene change is under way.
     bool until(const std::function<bool()>& condition, float seconds = kPatience);
+    /// These wait until the topmost label or sprite that `tapText` or `tapFrame` would touch takes a tap.
     bool untilText(std::string_view text, float seconds = kPatience);
     bool untilFrame(std::string_view frame, float seconds = kPatience);
     /// Game time since the player was made.
@@ -76,8 +81,9 @@ public:
     bool tapText(std::string_view text);
     bool tapFrame(std::string_view frame);
     void drag(engine::Vec2 from, engine::Vec2 to);
-    /// Turns the mouse wheel over the point by whole clicks, one a step; positive clicks turn it upwards.
-    void wheel(engine::Vec2 over, int clicks);
+    /// Turns the mouse wheel over the point by whole clicks, one a step; positive clicks turn it upwards. Fails for
+    /// more than `kMostWheelClicks` either way.
+    bool wheel(engine::Vec2 over, int clicks);
     void back();
     /// Answers the open text dialog.
     bool type(std::string_view text);
@@ -89,6 +95,8 @@ private:
     bool start();
     /// Tells the watcher, once, that a step has begun, before the first touch or key that it handles is given.
     void beginStep();
+    /// Runs until what `find` finds takes a tap. `showed` completes "no ... within" and "the ..., but took no tap".
+    bool untilTapped(const std::function<std::optional<Sight>()>& find, float seconds, std::string_view showed);
 
     LaunchOptions _options;
     Run _run;

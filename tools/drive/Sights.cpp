@@ -1,5 +1,6 @@
 #include "tools/drive/Sights.h"
 
+#include "Classes/ui/SpriteButton.h"
 #include "engine/Engine.h"
 #include "engine/graphics/ClipNode.h"
 #include "engine/graphics/NineSlice.h"
@@ -77,6 +78,16 @@ std::optional<Sight> findText(std::string_view text) {
 
 std::optional<Sight> findFrame(std::string_view frame) {
     return topmost(all(), Sight::Kind::Frame, [frame](const std::string& name) { return name == frame; });
+}
+
+bool takesATap(const Sight& sight) {
+    for (const Node* node = sight.node; node; node = node->getParent()) {
+        if (const auto* button = dynamic_cast<const SpriteButton*>(node)) {
+            const Vec2 middle = sight.bounds.centre();
+            return button->accepts({.location = middle, .previous = middle, .start = middle});
+        }
+    }
+    return true;
 }
 
 std::string toJson(const std::vector<Sight>& sights) {

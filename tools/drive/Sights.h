@@ -23,6 +23,9 @@ std::vector<Sight> all();
 /// The topmost label with exactly this text, or failing that one that holds it.
 std::optional<Sight> findText(std::string_view text);
 std::optional<Sight> findFrame(std::string_view frame);
+/// Whether a tap on its middle would count. What a button shows counts only once the button takes touches, which it
+/// does when it has faded in all the way; anything else as soon as it is in view.
+bool takesATap(const Sight& sight);
 /// One line: an array of {"text" or "frame", "x", "y", "w", "h"}, where x and y are the centre.
 std::string toJson(const std::vector<Sight>& sights);
 
