@@ -258,7 +258,10 @@ bool Settings::flush() {
 
 Handle Settings::watchFailure(FailureWatcher watcher) {
     _failureWatcher = std::move(watcher);
-    return Handle([this] { _failureWatcher = nullptr; });
+    const int number = ++_watcherNumber;
+    return Handle([this, number] {
+        if (_watcherNumber == number) _failureWatcher = nullptr;
+    });
 }
 
 void Settings::setFailure(Failure failure) {

@@ -57,7 +57,7 @@ public:
     bool flush();
     Failure lastFailure() const { return _failure; }
     /// Hears each change of `lastFailure`, so that a trouble that lasts over many flushes is told once. One watcher at
-    /// a time, until the handle is dropped.
+    /// a time: a new one takes the place of the last, until its own handle is dropped.
     Handle watchFailure(FailureWatcher watcher);
 
 private:
@@ -77,6 +77,7 @@ private:
     std::set<std::string, std::less<>> _changedKeys;
     Failure _failure = Failure::None;
     FailureWatcher _failureWatcher;
+    int _watcherNumber = 0;
 };
 
 /// The running game's store.

@@ -115,6 +115,19 @@ TEST_F(SettingsTest, AFailedWriteIsReportedAndRetriedByTheNextFlush) {
     EXPECT_EQ(open()->getString("profile").size(), 200'000u);
 }
 
+TEST_F(SettingsTest, DroppingAnOldWatchersHandleLeavesTheNewOneWatching) {
+    const auto settings = open();
+    std::vector<Settings::Failure> toldFirst, toldSecond;
+    Handle first = settings->watchFailure([&](Settings::Failure failure) { toldFirst.push_back(failure); });
+    const Handle second = settings->watchFailure([&](Settings::Failure failure) { toldSecond.push_back(failure); });
+    first.reset();
+    std::filesystem::create_directory(file("-journal"));
+    settings->setInt("level", 1);
+    EXPECT_FALSE(settings->flush());
+    EXPECT_THAT(toldFirst, testing::IsEmpty());
+    EXPECT_THAT(toldSecond, testing::ElementsAre(Settings::Failure::NotWritable));
+}
+
 /// Another program reading the store, such as a backup tool, a file indexer or a player looking into it by hand. It
 /// runs in a process of its own and holds each read transaction for a while, until it is dropped.
 class Reader {
