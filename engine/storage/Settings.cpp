@@ -268,6 +268,10 @@ bool Settings::flush() {
     return flushWaiting(_failure == Failure::Busy ? kBusyPatienceWhenHeld : kBusyPatience);
 }
 
+bool Settings::flushForTheLastTime() {
+    return flushWaiting(kBusyPatience);
+}
+
 bool Settings::flushWaiting(int milliseconds) {
     if (_changedKeys.empty() && !_mustStoreWhole) return true;
     _database->waitWhenBusy(milliseconds);

@@ -61,6 +61,9 @@ public:
     /// was replaced, deleted or moved away with its folder since it was opened is opened again at its place, and the
     /// whole game is stored there, so that the store holds what the player sees.
     bool flush();
+    /// As `flush`, for the save as the game quits: no later flush will store what this one cannot, so it waits for
+    /// another program the whole patience of a first save, even while that program holds the store on.
+    bool flushForTheLastTime();
     Failure lastFailure() const { return _failure; }
     /// Hears each change of `lastFailure`, so that a trouble that lasts over many flushes is told once. One watcher at
     /// a time: a new one takes the place of the last, until its own handle is dropped.

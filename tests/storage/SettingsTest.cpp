@@ -79,6 +79,28 @@ TEST_F(SettingsTest, AFolderThatCannotBeMadeIsReported) {
     EXPECT_THAT(_error, HasSubstr("cannot be written to"));
 }
 
+TEST_F(SettingsTest, AStoreThatCannotBeOpenedSaysWhy) {
+    std::ofstream(_folder.path() / "file") << "in the way";
+    const auto first = Settings::open(_folder.path() / "first", _error);
+    // Another program writing to the store, which keeps out even a reader until it has done.
+    std::filesystem::create_directory(_folder.path() / "held");
+    sqlite3* connection = nullptr;
+    sqlite3_open((_folder.path() / "held" / Settings::kFileName).c_str(), &connection);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> writer(connection, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(connection, "CREATE TABLE t (x); BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const std::tuple<const char*, Settings::Failure> cases[] = {
+        {"file/saves", Settings::Failure::NotWritable},
+        {"first", Settings::Failure::AnotherCopy},
+        {"held", Settings::Failure::Busy},
+    };
+    for (const auto& [folder, failure] : cases) {
+        Settings::Failure reason = Settings::Failure::None;
+        EXPECT_FALSE(Settings::open(_folder.path() / folder, _error, &reason)) << folder;
+        EXPECT_EQ(reason, failure) << folder;
+    }
+}
+
 TEST_F(SettingsTest, DamagedStoresAreSetAsideAndNeverOverwritten) {
     open()->setString("profile", std::string(50'000, 'x'));
     const std::string damaged[] = {contentOf(file()).substr(0, 9000), "this was never a database"};
@@ -392,6 +414,22 @@ TEST_P(SharedStoreTest, EachSaveIsStoredOrKeptForTheNextFlush) {
 
 INSTANTIATE_TEST_SUITE_P(, SharedStoreTest, testing::ValuesIn(kSharedStores),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, TheSaveAsTheGameQuitsWaitsTheWholePatienceForAProgramThatHoldsTheStore) {
+    const auto settings = open();
+    Reader reader(file(), kForever);
+    reader.awaitReading();
+    settings->setInt("gold", 280);
+    ASSERT_FALSE(settings->flush());
+    ASSERT_EQ(settings->lastFailure(), Settings::Failure::Busy);
+
+    // Later saves wait a second for a program that has held on; the last one waits as long as the first.
+    const auto start = std::chrono::steady_clock::now();
+    settings->setInt("gold", 470);
+    EXPECT_FALSE(settings->flushForTheLastTime());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(settings->lastFailure(), Settings::Failure::Busy);
+}
 
 std::string documentOf(int generation) {
     return std::string(100'000, static_cast<char>('a' + generation % 26));
