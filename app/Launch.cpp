@@ -20,12 +20,13 @@ int quillmoorMain(int argc, char** argv) {
 
     seedRandom(std::random_device{}());
     std::string error = "the game could not be launched";
-    auto saves = Game::prepare(options, error);
+    auto saves = Game::prepareTellingThePlayer(options, error);
     const WindowOptions look{.title = "Quillmoor", .icon = "quillmoor.png", .fullscreen = options.fullscreen};
     const auto window = saves ? Window::open(look, error) : nullptr;
     if (window) {
         Game game(options, Game::Mode::Window, std::move(saves));
         const bool launched = window->run(game);
+        game.saveTellingThePlayer();
         // The pack's fault has been told already, naming the file.
         if (!files().getBrokenResources().empty()) return EXIT_FAILURE;
         if (launched) return EXIT_SUCCESS;

@@ -43,7 +43,8 @@ std::shared_ptr<CCProfile> CCProfile::create(std::string name) {
 }
 
 bool CCProfile::isStorableName(std::string_view name) {
-    return !name.empty() && name.find(',') == name.npos && !name.starts_with(settingKeys::kFriendPicturePrefix) &&
+    const auto begins = [name](std::string_view prefix) { return name.starts_with(prefix); };
+    return !name.empty() && name.find(',') == name.npos && std::ranges::none_of(settingKeys::kAllPrefixes, begins) &&
            std::ranges::count(settingKeys::kAll, name) == 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "Classes/core/CCSharedProfile.h"
 #include "Classes/core/NotificationNames.h"
+#include "Classes/core/SettingKeys.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Notifications.h"
 #include "engine/storage/Settings.h"
@@ -17,8 +18,6 @@ namespace {
 
 using ProductIds = CrossPlatformIAP::ProductIds;
 using StoreOperation = PlatformListener::StoreOperation;
-
-constexpr const char* kReceiptPrefix = "store_receipt:";
 
 struct OperationKind {
     StoreOperation operation;
@@ -38,7 +37,7 @@ std::set<StorePurchase> beingConsumed;
 // The store repeats a purchase until it is consumed, and gives it no number. So from the save that records a purchase
 // until the store confirms its consumption we keep a receipt, and a report that has one is a repetition.
 std::string receiptKey(const StorePurchase& purchase) {
-    return kReceiptPrefix + purchase.productId + ':' + purchase.userId;
+    return settingKeys::kReceiptPrefix + purchase.productId + ':' + purchase.userId;
 }
 
 bool hasReceipt(const StorePurchase& purchase) {

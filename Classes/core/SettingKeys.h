@@ -1,7 +1,10 @@
 #pragma once
 
-/// The game's own keys in the settings store. Profiles are stored there too, each under its name, so every key
-/// belongs in `kAll`: no profile may be called like one.
+#include "platform/desktop/SandboxKeys.h"
+
+/// The game's own keys in the settings store, and those of its platform parts. Profiles are stored there too, each
+/// under its name, so every key belongs in `kAll` and every beginning of a key in `kAllPrefixes`: no profile may be
+/// called like one.
 namespace settingKeys {
 
 inline constexpr const char* kProfiles = "profiles";
@@ -14,10 +17,24 @@ inline constexpr const char* kVersusDifficulty = "VERSUS_DIFICULTY";
 inline constexpr const char* kLastConnectedStatus = "last_connected_status";
 
 inline constexpr const char* kAll[] = {
-    kProfiles, kDefaultProfile, kMusic, kSound, kLast, kOpenCount, kVersusDifficulty, kLastConnectedStatus,
+    kProfiles,
+    kDefaultProfile,
+    kMusic,
+    kSound,
+    kLast,
+    kOpenCount,
+    kVersusDifficulty,
+    kLastConnectedStatus,
+    // The desktop sandbox's stand-ins for the login and the store
+    sandboxKeys::kLoggedIn,
+    sandboxKeys::kUnconsumedPurchases,
 };
 
 /// Begins the key of each cached picture of a friend.
 inline constexpr const char* kFriendPicturePrefix = "fbImage_";
+/// Begins the key of each receipt of a purchase that the store has not yet confirmed as consumed.
+inline constexpr const char* kReceiptPrefix = "store_receipt:";
+
+inline constexpr const char* kAllPrefixes[] = {kFriendPicturePrefix, kReceiptPrefix};
 
 } // namespace settingKeys

@@ -26,6 +26,8 @@ constexpr Reason kReasons[] = {
     {Failure::Busy, translatable("The game could not be saved: another program is using the saved game.")},
     {Failure::NotWritable, translatable("The game could not be saved: its folder cannot be written to.")},
     {Failure::Refused, translatable("The game could not be saved: the saved game refuses changes.")},
+    {Failure::FileNotWritable, translatable("The game could not be saved: its file cannot be written to.")},
+    {Failure::AnotherCopy, translatable("The game could not be saved: another copy of the game is using its folder.")},
 };
 
 constexpr float kTextSize = 14;

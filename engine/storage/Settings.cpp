@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,6 +31,8 @@ constexpr mode_t kLockPermissions = 0600;
 // does not halt the game for the whole wait at every save.
 constexpr int kBusyPatience = 3000;         // milliseconds
 constexpr int kBusyPatienceWhenHeld = 1000; // milliseconds
+// SQLite's extended statuses keep the general one in their low byte.
+constexpr int kGeneralStatus = 0xff;
 
 // EXTRA also syncs the folder once the journal is gone, so that a power cut cannot undo a finished flush.
 constexpr const char* kSetUp =
@@ -49,20 +52,12 @@ std::optional<int> parseInt(std::string_view text) {
 
 // A full disk or a busy file says nothing against the store itself, so neither costs the player their saves.
 bool meansDamage(int status) {
-    return status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR;
+    const int general = status & kGeneralStatus;
+    return general == SQLITE_NOTADB || general == SQLITE_CORRUPT || general == SQLITE_ERROR;
 }
 
-Settings::Failure failureOf(int status) {
-    switch (status) {
-        case SQLITE_FULL: return Settings::Failure::NoRoom;
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED: return Settings::Failure::Busy;
-        case SQLITE_READONLY:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_IOERR: return Settings::Failure::NotWritable;
-        default: return Settings::Failure::Refused;
-    }
+bool canWrite(const fs::path& path) {
+    return access(path.c_str(), W_OK) == 0;
 }
 
 bool setAside(const fs::path& file) {
@@ -87,24 +82,35 @@ public:
         if (_file >= 0) close(_file);
     }
 
-    bool take(const fs::path& folder, std::string& error) {
+    Failure take(const fs::path& folder, std::string& error) {
         std::error_code failure;
         fs::create_directories(folder, failure);
         if (!failure && !openFile(folder)) failure.assign(errno, std::generic_category());
         if (failure) {
             error = fmt::format("The save folder {} cannot be written to: {}", folder.string(), failure.message());
-            return false;
+            return Failure::NotWritable;
         }
-        if (flock(_file, LOCK_EX | LOCK_NB) == 0) return true;
+        if (flock(_file, LOCK_EX | LOCK_NB) == 0) return Failure::None;
+        // Without the lock the file is not ours to keep open, or it would pass for held at the next try.
+        close(std::exchange(_file, -1));
         error = fmt::format("Another copy of the game is using the save folder {}", folder.string());
-        return false;
+        return Failure::AnotherCopy;
+    }
+
+    /// Whether the lock's file is still the one in the folder, which a player may have moved or deleted.
+    bool isHeldAt(const fs::path& folder) const {
+        struct stat held {
+        }, there{};
+        return _file >= 0 && fstat(_file, &held) == 0 && stat(fileIn(folder).c_str(), &there) == 0 &&
+               held.st_dev == there.st_dev && held.st_ino == there.st_ino;
     }
 
 private:
+    static fs::path fileIn(const fs::path& folder) { return withSuffix(folder / kFileName, kLockSuffix); }
+
     bool openFile(const fs::path& folder) {
-        if (access(folder.c_str(), W_OK) != 0) return false;
-        const fs::path file = withSuffix(folder / kFileName, kLockSuffix);
-        _file = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kLockPermissions);
+        if (!canWrite(folder)) return false;
+        _file = ::open(fileIn(folder).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kLockPermissions);
         return _file >= 0;
     }
 
@@ -119,11 +125,15 @@ public:
     int open(const fs::path& file) {
         const int status = sqlite3_open(file.c_str(), &_connection);
         if (status != SQLITE_OK) return status;
+        // Among them, that the file at the store's place is no longer the one it opened.
+        sqlite3_extended_result_codes(_connection, 1);
         waitWhenBusy(kBusyPatience);
         return execute(kSetUp);
     }
 
-    void waitWhenBusy(int milliseconds) { sqlite3_busy_timeout(_connection, milliseconds); }
+    void waitWhenBusy(int milliseconds) {
+        if (_connection) sqlite3_busy_timeout(_connection, milliseconds);
+    }
 
     void close() {
         sqlite3_close(_connection);
@@ -142,7 +152,7 @@ public:
         return finished(sqlite3_step(statement.get()));
     }
 
-    int readAll(decltype(Settings::_values)& values) {
+    int readAll(Values& values) {
         const Statement statement = prepare("SELECT key, value FROM settings");
         if (!statement) return sqlite3_errcode(_connection);
         int status = SQLITE_OK;
@@ -171,10 +181,13 @@ private:
     sqlite3* _connection = nullptr;
 };
 
-std::unique_ptr<Settings> Settings::open(const fs::path& saveFolder, std::string& error) {
+std::unique_ptr<Settings> Settings::open(const fs::path& saveFolder, std::string& error, Failure* reason) {
     std::unique_ptr<Settings> settings(new Settings(saveFolder));
-    if (!settings->_lock->take(saveFolder, error) || !settings->load(error)) return nullptr;
-    return settings;
+    Failure failure = settings->lock(error);
+    if (failure == Failure::None) failure = settings->load(settings->_values, error);
+    if (failure == Failure::None) return settings;
+    if (reason) *reason = failure;
+    return nullptr;
 }
 
 bool Settings::ownsFile(std::string_view fileName) {
@@ -190,21 +203,31 @@ Settings::~Settings() {
     flush();
 }
 
-bool Settings::load(std::string& error) {
-    const fs::path file = _folder / kFileName;
+fs::path Settings::file() const {
+    return _folder / kFileName;
+}
+
+Settings::Failure Settings::lock(std::string& error) {
+    if (_lock->isHeldAt(_folder)) return Failure::None;
+    // Let go of a lock whose file is no longer in the folder before taking the one that is.
+    _lock = std::make_unique<FolderLock>();
+    return _lock->take(_folder, error);
+}
+
+Settings::Failure Settings::load(Values& values, std::string& error) {
     const auto read = [&] {
-        _values.clear();
-        const int status = _database->open(file);
-        return status == SQLITE_OK ? _database->readAll(_values) : status;
+        values.clear();
+        const int status = _database->open(file());
+        return status == SQLITE_OK ? _database->readAll(values) : status;
     };
     int status = read();
     if (meansDamage(status)) {
         _database->close();
-        if (setAside(file)) status = read();
+        if (setAside(file())) status = read();
     }
-    if (status == SQLITE_OK) return true;
-    error = fmt::format("The saved game {} cannot be opened: {}", file.string(), sqlite3_errstr(status));
-    return false;
+    if (status == SQLITE_OK) return Failure::None;
+    error = fmt::format("The saved game {} cannot be opened: {}", file().string(), sqlite3_errstr(status));
+    return failureOf(status);
 }
 
 std::string Settings::getString(std::string_view key, std::string_view fallback) const {
@@ -242,38 +265,112 @@ void Settings::erase(std::string_view key) {
 }
 
 bool Settings::flush() {
-    if (_changedKeys.empty()) return true;
-    _database->waitWhenBusy(_failure == Failure::Busy ? kBusyPatienceWhenHeld : kBusyPatience);
-    const int status = storeChanges();
-    if (status != SQLITE_OK) {
-        _database->execute("ROLLBACK");
-        log(fmt::format("The game could not be saved in {}: {}", _folder.string(), sqlite3_errstr(status)));
-        setFailure(failureOf(status));
+    return flushWaiting(_failure == Failure::Busy ? kBusyPatienceWhenHeld : kBusyPatience);
+}
+
+bool Settings::flushForTheLastTime() {
+    return flushWaiting(kBusyPatience);
+}
+
+bool Settings::flushWaiting(int milliseconds) {
+    if (_changedKeys.empty() && !_mustStoreWhole) return true;
+    _database->waitWhenBusy(milliseconds);
+    const Failure failure = store(milliseconds);
+    if (failure != Failure::None) {
+        setFailure(failure);
         return false;
     }
     _changedKeys.clear();
+    _mustStoreWhole = false;
     setFailure(Failure::None);
     return true;
 }
 
 Handle Settings::watchFailure(FailureWatcher watcher) {
     _failureWatcher = std::move(watcher);
-    return Handle([this] { _failureWatcher = nullptr; });
+    const int number = ++_watcherNumber;
+    return Handle([this, number] {
+        if (_watcherNumber == number) _failureWatcher = nullptr;
+    });
 }
 
 void Settings::setFailure(Failure failure) {
     if (std::exchange(_failure, failure) != failure && _failureWatcher) _failureWatcher(failure);
 }
 
+Settings::Failure Settings::failureOf(int status) const {
+    switch (status & kGeneralStatus) {
+        case SQLITE_FULL: return Failure::NoRoom;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return Failure::Busy;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_IOERR:
+            // Making the file writable would not help in a folder that is not.
+            return canWrite(_folder) && fs::exists(file()) && !canWrite(file()) ? Failure::FileNotWritable
+                                                                                : Failure::NotWritable;
+        default: return Failure::Refused;
+    }
+}
+
+Settings::Failure Settings::store(int milliseconds) {
+    if (!_mustStoreWhole) {
+        const int status = storeChanges();
+        if (status == SQLITE_OK) return Failure::None;
+        _database->execute("ROLLBACK");
+        if (status != SQLITE_READONLY_DBMOVED) return failed(status);
+        // A sync tool or a backup renamed another file over ours, or the player deleted or moved the saves. What
+        // lies at our place now may be older than the game or empty, so it gets the whole game.
+        log(fmt::format("The saved game in {} was replaced or removed while the game ran; it is stored there again",
+                        _folder.string()));
+        _mustStoreWhole = true;
+    }
+    std::string error;
+    if (const Failure failure = openAgain(milliseconds, error); failure != Failure::None) {
+        log(fmt::format("The game could not be saved in {}: {}", _folder.string(), error));
+        return failure;
+    }
+    const int status = storeChanges();
+    if (status == SQLITE_OK) return Failure::None;
+    _database->execute("ROLLBACK");
+    return failed(status);
+}
+
+Settings::Failure Settings::failed(int status) {
+    log(fmt::format("The game could not be saved in {}: {}", _folder.string(), sqlite3_errstr(status)));
+    return failureOf(status);
+}
+
+/// At the store's place, as at start-up: the folder is made if it has gone, and held again.
+Settings::Failure Settings::openAgain(int milliseconds, std::string& error) {
+    _database->close();
+    if (const Failure failure = lock(error); failure != Failure::None) return failure;
+    Values found;
+    const Failure failure = load(found, error);
+    _database->waitWhenBusy(milliseconds);
+    return failure;
+}
+
 int Settings::storeChanges() {
     int status = _database->execute("BEGIN IMMEDIATE");
+    const auto replace = [this](const std::string& key, const std::string& value) {
+        // Columns are named, as in reading: a store that another program made may hold them in another order.
+        return _database->execute("REPLACE INTO settings (key, value) VALUES (?, ?)", {key, value});
+    };
+    if (_mustStoreWhole) {
+        if (status == SQLITE_OK) status = _database->execute("DELETE FROM settings");
+        for (const auto& [key, value] : _values) {
+            if (status != SQLITE_OK) break;
+            status = replace(key, value);
+        }
+        return status == SQLITE_OK ? _database->execute("COMMIT") : status;
+    }
     for (const std::string& key : _changedKeys) {
         if (status != SQLITE_OK) break;
         const auto found = _values.find(key);
-        // Columns are named, as in reading: a store that another program made may hold them in another order.
-        status = found == _values.end()
-                     ? _database->execute("DELETE FROM settings WHERE key = ?", {key})
-                     : _database->execute("REPLACE INTO settings (key, value) VALUES (?, ?)", {key, found->second});
+        status = found == _values.end() ? _database->execute("DELETE FROM settings WHERE key = ?", {key})
+                                        : replace(key, found->second);
     }
     return status == SQLITE_OK ? _database->execute("COMMIT") : status;
 }

@@ -20,19 +20,23 @@ class Settings {
 public:
     static constexpr std::string_view kFileName = "settings.db";
 
-    /// Why the last flush stored nothing, in terms that the player can act on.
+    /// Why the last flush stored nothing, or the store could not be opened, in terms that the player can act on.
     enum class Failure {
-        None,        ///< The last flush stored everything.
-        NoRoom,      ///< The disk is full.
-        Busy,        ///< Another program held the store for longer than a save waits.
-        NotWritable, ///< The save folder or the file cannot be written to, or the disk failed.
-        Refused,     ///< The store itself refused the change.
+        None,            ///< The last flush stored everything.
+        NoRoom,          ///< The disk is full.
+        Busy,            ///< Another program held the store for longer than a save waits.
+        NotWritable,     ///< The save folder cannot be written to, or the disk failed.
+        FileNotWritable, ///< The store's own file cannot be written to, in a folder that can.
+        Refused,         ///< The store itself refused the change.
+        AnotherCopy,     ///< Another copy of the game holds the save folder.
     };
     using FailureWatcher = std::function<void(Failure)>;
 
     /// Opens the store of a save folder, creating both if need be, and keeps other copies of the game out of it.
-    /// A store that cannot be read is set aside under another name. Gives null and a one-line `error` on failure.
-    static std::unique_ptr<Settings> open(const std::filesystem::path& saveFolder, std::string& error);
+    /// A store that cannot be read is set aside under another name. Gives null, a one-line `error` and, if asked,
+    /// the reason on failure.
+    static std::unique_ptr<Settings> open(const std::filesystem::path& saveFolder, std::string& error,
+                                          Failure* reason = nullptr);
 
     /// Whether a file of this name in the save folder is, or may become, part of the store.
     static bool ownsFile(std::string_view fileName);
@@ -53,11 +57,16 @@ public:
     void setBool(std::string_view key, bool value);
     void erase(std::string_view key);
 
-    /// Stores the changes durably. A failure is logged, and the changes wait for the next flush.
+    /// Stores the changes durably. A failure is logged, and the changes wait for the next flush. A store whose file
+    /// was replaced, deleted or moved away with its folder since it was opened is opened again at its place, and the
+    /// whole game is stored there, so that the store holds what the player sees.
     bool flush();
+    /// As `flush`, for the save as the game quits: no later flush will store what this one cannot, so it waits for
+    /// another program the whole patience of a first save, even while that program holds the store on.
+    bool flushForTheLastTime();
     Failure lastFailure() const { return _failure; }
     /// Hears each change of `lastFailure`, so that a trouble that lasts over many flushes is told once. One watcher at
-    /// a time, until the handle is dropped.
+    /// a time: a new one takes the place of the last, until its own handle is dropped.
     Handle watchFailure(FailureWatcher watcher);
 
 private:
@@ -66,17 +75,28 @@ private:
 
     explicit Settings(std::filesystem::path folder);
 
-    bool load(std::string& error);
+    using Values = std::map<std::string, std::string, std::less<>>;
+
+    std::filesystem::path file() const;
+    Failure lock(std::string& error);
+    Failure load(Values& values, std::string& error);
+    bool flushWaiting(int milliseconds);
+    Failure store(int milliseconds);
+    Failure openAgain(int milliseconds, std::string& error);
+    Failure failed(int status);
     int storeChanges();
+    Failure failureOf(int status) const;
     void setFailure(Failure failure);
 
     std::filesystem::path _folder;
     std::unique_ptr<FolderLock> _lock;
     std::unique_ptr<Database> _database;
-    std::map<std::string, std::string, std::less<>> _values;
+    Values _values;
     std::set<std::string, std::less<>> _changedKeys;
+    bool _mustStoreWhole = false; ///< The file at our place is not the one that holds what was stored.
     Failure _failure = Failure::None;
     FailureWatcher _failureWatcher;
+    int _watcherNumber = 0;
 };
 
 /// The running game's store.

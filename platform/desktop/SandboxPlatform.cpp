@@ -7,6 +7,7 @@
 #include "engine/storage/Settings.h"
 #include "platform/GoldPacks.h"
 #include "platform/desktop/PlatformDialog.h"
+#include "platform/desktop/SandboxKeys.h"
 #include "platform/desktop/SandboxStore.h"
 
 using namespace engine;
@@ -16,7 +17,6 @@ namespace {
 using LoginStatus = PlatformListener::LoginStatus;
 using StoreOperation = PlatformListener::StoreOperation;
 
-constexpr const char* kLoggedInKey = "sandbox_is_logged_in";
 constexpr float kInterstitialSeconds = 3;
 
 // The game pauses its music for an ad, and counts on the platform part to bring it back.
@@ -46,7 +46,7 @@ bool SandboxPlatform::sendCommand(Command command) {
     switch (command) {
         case Command::ShowInterstitial: showInterstitial(); return true;
         case Command::Login: showLogin(); return true;
-        case Command::Logout: settings().erase(kLoggedInKey); return true;
+        case Command::Logout: settings().erase(sandboxKeys::kLoggedIn); return true;
         case Command::InviteFriends:
             PlatformDialog::show(translate("SANDBOX FRIENDS"),
                                  translate("Start another copy of the game with --sandbox-user NAME."),
@@ -57,14 +57,14 @@ bool SandboxPlatform::sendCommand(Command command) {
 }
 
 std::optional<std::string> SandboxPlatform::getToken() {
-    if (!settings().getBool(kLoggedInKey)) return std::nullopt;
+    if (!settings().getBool(sandboxKeys::kLoggedIn)) return std::nullopt;
     return std::string(kTokenPrefix) + _user;
 }
 
 void SandboxPlatform::showLogin() {
     const auto cancel = [] { answer(&PlatformListener::fbTokenCallback, LoginStatus::Cancelled, std::string()); };
     const auto logIn = [this] {
-        settings().setBool(kLoggedInKey, true);
+        settings().setBool(sandboxKeys::kLoggedIn, true);
         answer(&PlatformListener::fbTokenCallback, LoginStatus::LoggedIn, *getToken());
     };
     PlatformDialog::show(translate("SANDBOX LOGIN"), fmt::sprintf(translate("Play online as %s?"), _user),

@@ -9,6 +9,7 @@
 #include "engine/storage/Settings.h"
 #include "platform/GoldPacks.h"
 #include "platform/Platform.h"
+#include "platform/desktop/SandboxKeys.h"
 
 using namespace engine;
 
@@ -16,8 +17,7 @@ namespace sandboxStore {
 
 namespace {
 
-// One line for each purchase: the product id, a blank and the user id.
-constexpr const char* kLedgerKey = "sandbox_unconsumed_purchases";
+constexpr const char* kLedgerKey = sandboxKeys::kUnconsumedPurchases;
 constexpr const char* kPrices[kGoldPacks.size()] = {"0.99", "1.99", "3.99", "7.99"};
 
 std::multiset<StorePurchase> loadLedger() {

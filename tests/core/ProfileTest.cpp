@@ -164,6 +164,24 @@ TEST_F(ProfileTest, ADefaultThatCouldNeverBeSavedIsNoDefault) {
     }
 }
 
+TEST_F(ProfileTest, NoProfileMayTakeAKeyThatTheGameStoresUnder) {
+    // Each key as the game and its platform parts write it, each prefix with what follows it there.
+    const char* const stored[] = {"profiles",
+                                  "default_profile",
+                                  "music",
+                                  "sound",
+                                  "last",
+                                  "open_count",
+                                  "VERSUS_DIFICULTY",
+                                  "last_connected_status",
+                                  "sandbox_is_logged_in",
+                                  "sandbox_unconsumed_purchases",
+                                  "store_receipt:gold_pack_1:u7",
+                                  "fbImage_10203"};
+    for (const char* key : stored) EXPECT_FALSE(CCProfile::isStorableName(key)) << key;
+    for (const char* name : {"Ana", "store", "sandbox", "fbImage"}) EXPECT_TRUE(CCProfile::isStorableName(name));
+}
+
 TEST_F(ProfileTest, AmountsSaturate) {
     constexpr int kMost = std::numeric_limits<int>::max();
     const auto profile = CCProfile::create();

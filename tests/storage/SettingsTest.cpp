@@ -1,6 +1,7 @@
 #include "engine/storage/Settings.h"
 
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -77,6 +79,28 @@ TEST_F(SettingsTest, AFolderThatCannotBeMadeIsReported) {
     EXPECT_THAT(_error, HasSubstr("cannot be written to"));
 }
 
+TEST_F(SettingsTest, AStoreThatCannotBeOpenedSaysWhy) {
+    std::ofstream(_folder.path() / "file") << "in the way";
+    const auto first = Settings::open(_folder.path() / "first", _error);
+    // Another program writing to the store, which keeps out even a reader until it has done.
+    std::filesystem::create_directory(_folder.path() / "held");
+    sqlite3* connection = nullptr;
+    sqlite3_open((_folder.path() / "held" / Settings::kFileName).c_str(), &connection);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> writer(connection, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(connection, "CREATE TABLE t (x); BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const std::tuple<const char*, Settings::Failure> cases[] = {
+        {"file/saves", Settings::Failure::NotWritable},
+        {"first", Settings::Failure::AnotherCopy},
+        {"held", Settings::Failure::Busy},
+    };
+    for (const auto& [folder, failure] : cases) {
+        Settings::Failure reason = Settings::Failure::None;
+        EXPECT_FALSE(Settings::open(_folder.path() / folder, _error, &reason)) << folder;
+        EXPECT_EQ(reason, failure) << folder;
+    }
+}
+
 TEST_F(SettingsTest, DamagedStoresAreSetAsideAndNeverOverwritten) {
     open()->setString("profile", std::string(50'000, 'x'));
     const std::string damaged[] = {contentOf(file()).substr(0, 9000), "this was never a database"};
@@ -113,6 +137,155 @@ TEST_F(SettingsTest, AFailedWriteIsReportedAndRetriedByTheNextFlush) {
     EXPECT_TRUE(settings->flush());
     settings.reset();
     EXPECT_EQ(open()->getString("profile").size(), 200'000u);
+}
+
+TEST_F(SettingsTest, DroppingAnOldWatchersHandleLeavesTheNewOneWatching) {
+    const auto settings = open();
+    std::vector<Settings::Failure> toldFirst, toldSecond;
+    Handle first = settings->watchFailure([&](Settings::Failure failure) { toldFirst.push_back(failure); });
+    const Handle second = settings->watchFailure([&](Settings::Failure failure) { toldSecond.push_back(failure); });
+    first.reset();
+    std::filesystem::create_directory(file("-journal"));
+    settings->setInt("level", 1);
+    EXPECT_FALSE(settings->flush());
+    EXPECT_THAT(toldFirst, testing::IsEmpty());
+    EXPECT_THAT(toldSecond, testing::ElementsAre(Settings::Failure::NotWritable));
+}
+
+/// What a sync tool, a backup or the player may do to the saves while the game runs.
+struct Upset {
+    const char* name;
+    void (*upset)(const std::filesystem::path& folder, const std::filesystem::path& olderCopy);
+};
+
+void PrintTo(const Upset& upset, std::ostream* out) {
+    *out << upset.name;
+}
+
+std::filesystem::path storeIn(const std::filesystem::path& folder) {
+    return folder / Settings::kFileName;
+}
+
+const Upset kUpsets[] = {
+    {"FileDeleted", [](const auto& folder, const auto&) { std::filesystem::remove(storeIn(folder)); }},
+    {"FileReplacedByACopy",
+     [](const auto& folder, const auto&) {
+         const auto copy = storeIn(folder).concat(".sync");
+         std::filesystem::copy_file(storeIn(folder), copy);
+         std::filesystem::rename(copy, storeIn(folder));
+     }},
+    {"FileReplacedByAnOlderCopy",
+     [](const auto& folder, const auto& olderCopy) { std::filesystem::rename(olderCopy, storeIn(folder)); }},
+    {"FolderMovedAway",
+     [](const auto& folder, const auto&) { std::filesystem::rename(folder, folder.string() + ".moved"); }},
+    {"FolderDeleted", [](const auto& folder, const auto&) { std::filesystem::remove_all(folder); }},
+};
+
+class UpsetStoreTest : public SettingsTest, public testing::WithParamInterface<Upset> {
+protected:
+    std::unique_ptr<Settings> openSaves() { return Settings::open(_saves, _error); }
+
+    const std::filesystem::path _saves = _folder.path() / "saves";
+};
+
+TEST_P(UpsetStoreTest, TheNextSaveStoresTheWholeGameAtItsPlaceAgain) {
+    auto settings = openSaves();
+    ASSERT_TRUE(settings) << _error;
+    std::vector<Settings::Failure> told;
+    Handle watching = settings->watchFailure([&told](Settings::Failure failure) { told.push_back(failure); });
+    settings->setString("name", "Ana");
+    settings->setInt("gold", 190);
+    settings->setString("spell", "forgotten later");
+    ASSERT_TRUE(settings->flush());
+    const auto olderCopy = _folder.path() / "older.db";
+    std::filesystem::copy_file(storeIn(_saves), olderCopy);
+    settings->setInt("gold", 280);
+    settings->erase("spell");
+    ASSERT_TRUE(settings->flush());
+
+    GetParam().upset(_saves, olderCopy);
+    settings->setInt("gold", 470);
+    EXPECT_TRUE(settings->flush());
+    EXPECT_EQ(settings->lastFailure(), Settings::Failure::None);
+    EXPECT_THAT(told, testing::IsEmpty());
+    EXPECT_FALSE(openSaves()) << "the folder is not held again";
+    settings->setInt("level", 2);
+    EXPECT_TRUE(settings->flush()) << "later saves go on";
+
+    watching.reset();
+    settings.reset();
+    const auto reopened = openSaves();
+    ASSERT_TRUE(reopened) << _error;
+    EXPECT_EQ(reopened->getInt("gold"), 470);
+    EXPECT_EQ(reopened->getInt("level"), 2);
+    EXPECT_EQ(reopened->getString("name"), "Ana");
+    EXPECT_FALSE(reopened->contains("spell")) << "the store holds more than the game did";
+}
+
+INSTANTIATE_TEST_SUITE_P(, UpsetStoreTest, testing::ValuesIn(kUpsets),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, AStoreThatCannotBeHadAgainAtItsPlaceSaysWhyUntilItCan) {
+    const auto saves = _folder.path() / "saves";
+    auto settings = Settings::open(saves, _error);
+    settings->setInt("gold", 280);
+    ASSERT_TRUE(settings->flush());
+    std::filesystem::remove_all(saves);
+    auto another = Settings::open(saves, _error);
+    ASSERT_TRUE(another) << _error;
+
+    settings->setInt("gold", 470);
+    for (int save = 1; save <= 2; ++save) {
+        EXPECT_FALSE(settings->flush()) << "save " << save;
+        EXPECT_EQ(settings->lastFailure(), Settings::Failure::AnotherCopy);
+    }
+    another.reset();
+    EXPECT_TRUE(settings->flush());
+    settings.reset();
+    EXPECT_EQ(Settings::open(saves, _error)->getInt("gold"), 470);
+}
+
+/// Runs `check` in a process of a user who is not root, since root may write to any file; answers its status.
+int asAPlayer(const std::filesystem::path& folder, const std::function<int()>& check) {
+    const passwd* player = getuid() == 0 ? getpwnam("nobody") : nullptr;
+    if (player) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (lchown(entry.path().c_str(), player->pw_uid, player->pw_gid) != 0) return -1;
+        }
+        if (chown(folder.c_str(), player->pw_uid, player->pw_gid) != 0) return -1;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        if (player && (setgid(player->pw_gid) != 0 || setuid(player->pw_uid) != 0)) _exit(-1);
+        _exit(check());
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(SettingsTest, AFileOrAFolderThatCannotBeWrittenToIsToldAsSuch) {
+    constexpr auto kReadOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec;
+    // A file is read-only from when the game opens it; a folder may become so at any time.
+    const std::tuple<const char*, std::filesystem::path, Settings::Failure> cases[] = {
+        {"file", file(), Settings::Failure::FileNotWritable},
+        {"folder", _folder.path(), Settings::Failure::NotWritable},
+    };
+    for (const auto& [name, readOnly, failure] : cases) {
+        open()->setInt("gold", 1);
+        const bool isFile = readOnly == file();
+        const int told = asAPlayer(_folder.path(), [&] {
+            if (isFile) std::filesystem::permissions(readOnly, kReadOnly);
+            const auto settings = open();
+            if (!settings) return 1;
+            if (!isFile) std::filesystem::permissions(readOnly, kReadOnly);
+            settings->setInt("gold", 2);
+            if (settings->flush()) return 2;
+            return settings->lastFailure() == failure ? 0 : 10 + static_cast<int>(settings->lastFailure());
+        });
+        EXPECT_EQ(told, 0) << name;
+        std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
+    }
 }
 
 /// Another program reading the store, such as a backup tool, a file indexer or a player looking into it by hand. It
@@ -241,6 +414,22 @@ TEST_P(SharedStoreTest, EachSaveIsStoredOrKeptForTheNextFlush) {
 
 INSTANTIATE_TEST_SUITE_P(, SharedStoreTest, testing::ValuesIn(kSharedStores),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, TheSaveAsTheGameQuitsWaitsTheWholePatienceForAProgramThatHoldsTheStore) {
+    const auto settings = open();
+    Reader reader(file(), kForever);
+    reader.awaitReading();
+    settings->setInt("gold", 280);
+    ASSERT_FALSE(settings->flush());
+    ASSERT_EQ(settings->lastFailure(), Settings::Failure::Busy);
+
+    // Later saves wait a second for a program that has held on; the last one waits as long as the first.
+    const auto start = std::chrono::steady_clock::now();
+    settings->setInt("gold", 470);
+    EXPECT_FALSE(settings->flushForTheLastTime());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(settings->lastFailure(), Settings::Failure::Busy);
+}
 
 std::string documentOf(int generation) {
     return std::string(100'000, static_cast<char>('a' + generation % 26));
