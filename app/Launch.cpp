@@ -4,7 +4,6 @@
 #include "engine/Window.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 
 #include <CLI/CLI.hpp>
@@ -26,8 +25,6 @@ int quillmoorMain(int argc, char** argv) {
     if (window) {
         Game game(options, Game::Mode::Window, std::move(saves));
         const bool launched = window->run(game);
-        // The pack's fault has been told already, naming the file.
-        if (!files().getBrokenResources().empty()) return EXIT_FAILURE;
         if (launched) return EXIT_SUCCESS;
     }
 
