@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 
+#include "Classes/core/PackAlert.h"
 #include "app/Game.h"
 #include "engine/Window.h"
 #include "engine/base/Log.h"
@@ -16,6 +17,7 @@ int quillmoorMain(int argc, char** argv) {
     LaunchOptions options{.saveFolder = LaunchOptions::defaultSaveFolder(), .language = preferredLanguage()};
     CLI::App commandLine("Quillmoor, a memory game with physics.");
     if (const auto status = options.parse(commandLine, argc, argv)) return *status;
+    if (const auto status = alertThePlayerOfABrokenPack(options.resourceFolder)) return *status;
 
     seedRandom(std::random_device{}());
     std::string error = "the game could not be launched";
