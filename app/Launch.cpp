@@ -1,10 +1,10 @@
 #include "app/Launch.h"
 
+#include "Classes/core/PackAlert.h"
 #include "app/Game.h"
 #include "engine/Window.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 
 #include <CLI/CLI.hpp>
@@ -17,6 +17,7 @@ int quillmoorMain(int argc, char** argv) {
     LaunchOptions options{.saveFolder = LaunchOptions::defaultSaveFolder(), .language = preferredLanguage()};
     CLI::App commandLine("Quillmoor, a memory game with physics.");
     if (const auto status = options.parse(commandLine, argc, argv)) return *status;
+    if (const auto status = alertThePlayerOfABrokenPack(options.resourceFolder)) return *status;
 
     seedRandom(std::random_device{}());
     std::string error = "the game could not be launched";
@@ -27,8 +28,6 @@ int quillmoorMain(int argc, char** argv) {
         Game game(options, Game::Mode::Window, std::move(saves));
         const bool launched = window->run(game);
         game.saveTellingThePlayer();
-        // The pack's fault has been told already, naming the file.
-        if (!files().getBrokenResources().empty()) return EXIT_FAILURE;
         if (launched) return EXIT_SUCCESS;
     }
 

@@ -22,7 +22,10 @@ namespace engine {
 /// Each service may use those above it, while it is built and while it goes.
 struct Engine::Services {
     Services(const EngineOptions& options, std::unique_ptr<Settings> store)
-        : settings(std::move(store)), files(options.resourceFolder, options.saveFolder), audio(options.simulation) {}
+        : settings(std::move(store)),
+          files(options.resourceFolder, options.saveFolder,
+                options.recordsBrokenResources ? Files::OnBroken::Record : Files::OnBroken::Stop),
+          audio(options.simulation) {}
 
     std::unique_ptr<Settings> settings;
     Files files;

@@ -31,6 +31,9 @@ struct EngineOptions {
     std::string language = "en"; ///< Two-letter code of the device's language.
     Size screenSize{320, 480};   ///< The design area, in points.
     bool simulation = false;     ///< No window and no sound: nothing is decoded until something is drawn.
+    /// A missing or damaged file of the pack is noted and the engine goes on, where otherwise it ends the game. Only
+    /// tests of the loaders want that.
+    bool recordsBrokenResources = false;
 };
 
 /// Owns the engine's services for one run. One exists at a time; `director()`, `files()` and the like reach into it.

@@ -117,8 +117,10 @@ Key toKey(SDL_Keycode code) {
 }
 
 void setIcon(SDL_Window* window, std::string_view picture) {
-    const auto image = Image::decode(files().read(picture).value_or(""));
-    if (image) SDL_SetWindowIcon(window, surfaceOf(*image).get());
+    const auto bytes = files().read(picture);
+    const auto image = bytes ? Image::decode(*bytes) : std::nullopt;
+    if (!image) return files().reportBroken(picture);
+    SDL_SetWindowIcon(window, surfaceOf(*image).get());
 }
 
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -352,7 +354,7 @@ public:
     }
 
     void run() {
-        while (!director().isQuitting() && files().getBrokenResources().empty()) {
+        while (!director().isQuitting()) {
             _inBackground ? awaitEvent() : runFrame();
         }
     }

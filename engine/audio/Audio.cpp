@@ -50,11 +50,14 @@ struct Audio::State {
         return clip;
     }
 
-    /// Damage comes to light on the speaker's thread, but is reported on the game's.
+    /// Damage comes to light on the speaker's thread, but is reported on the game's, and with the mixer let go: the
+    /// report may end the game, and the speaker is not to wait on it meanwhile.
     void reportDamagedMusic() {
-        const Turn turn = lockMixer();
-        if (!music || !music->isDamaged()) return;
-        turn->stopMusic();
+        {
+            const Turn turn = lockMixer();
+            if (!music || !music->isDamaged()) return;
+            turn->stopMusic();
+        }
         music.reset();
         files().reportBroken(musicFile);
     }

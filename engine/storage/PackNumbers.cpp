@@ -67,9 +67,9 @@ bool PackNumbers::checkNumber(double number, std::string_view key, Bounds bounds
            check(false, key, fmt::format("{} is not within {} to {}", number, bounds.least, bounds.most));
 }
 
-bool PackNumbers::check(bool sound, std::string_view key, std::string_view why) {
-    if (!sound && std::exchange(_sound, false)) files().reportBroken(fmt::format("{} ({}: {})", _file, key, why));
-    return sound;
+bool PackNumbers::check(bool intact, std::string_view key, std::string_view why) {
+    if (!intact && std::exchange(_intact, false)) files().reportBroken(fmt::format("{} ({}: {})", _file, key, why));
+    return intact;
 }
 
 } // namespace engine

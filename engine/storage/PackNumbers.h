@@ -38,15 +38,15 @@ public:
     /// A string of any count of numbers; an absent one gives none.
     bool read(const PropertyList& entry, std::string_view key, Bounds bounds, std::vector<float>& numbers);
 
-    /// Reports the file, with the key and the reason, unless `sound`. Gives `sound`.
-    bool check(bool sound, std::string_view key, std::string_view why);
+    /// Reports the file, with the key and the reason, unless `intact`. Gives `intact`.
+    bool check(bool intact, std::string_view key, std::string_view why);
 
 private:
     bool checkNumber(double number, std::string_view key, Bounds bounds);
     std::optional<std::vector<double>> readList(const PropertyList& entry, std::string_view key, Bounds bounds);
 
     std::string _file;
-    bool _sound = true;
+    bool _intact = true;
 };
 
 } // namespace engine

@@ -31,7 +31,7 @@ public:
         return _text.starts_with(kind) && _text.substr(kind.size()).starts_with(' ');
     }
     /// False once a value of the line has been damaged.
-    bool isSound() const { return _sound; }
+    bool isIntact() const { return _intact; }
 
     /// Nothing when the line lacks the key, or when the quote that opens its value never closes.
     std::optional<std::string_view> textOf(std::string_view key) {
@@ -40,7 +40,7 @@ public:
         const std::string_view value = _text.substr(place + key.size() + 2);
         if (!value.starts_with('"')) return value.substr(0, value.find(' '));
         if (const auto end = value.find('"', 1); end != value.npos) return value.substr(1, end - 1);
-        _sound = false;
+        _intact = false;
         _numbers->check(false, placeOf(key), "the quote that opens its value never closes");
         return std::nullopt;
     }
@@ -52,7 +52,7 @@ public:
         // Fonts have thousands of numbers, so only a damaged one has its place spelled out.
         if (const auto number = parseNumber(*text); number && bounds.hold(*number)) return static_cast<float>(*number);
         float refused = 0;
-        _sound = false;
+        _intact = false;
         _numbers->read(text, placeOf(key), bounds, refused);
         return 0;
     }
@@ -63,7 +63,7 @@ private:
     std::string_view _text;
     int _number;
     PackNumbers* _numbers;
-    bool _sound = true;
+    bool _intact = true;
 };
 
 std::vector<FontLine> linesOf(std::string_view text, PackNumbers& numbers) {
@@ -94,7 +94,7 @@ std::optional<std::pair<char32_t, BitmapFont::Glyph>> readGlyph(FontLine& line, 
     const auto letter = static_cast<char32_t>(line.numberOf("id", kLetter));
     const Vec2 corner{line.numberOf("xoffset", kOffset) / density, -line.numberOf("yoffset", kOffset) / density};
     const float advance = line.numberOf("xadvance", kAdvance) / density;
-    if (!line.isSound()) return std::nullopt;
+    if (!line.isIntact()) return std::nullopt;
 
     const Size size{source.width / density, source.height / density};
     const SpriteFrame frame{.texture = page, .source = source, .size = size, .trimmed = Rect::of(size)};
@@ -121,7 +121,7 @@ BitmapFont::BitmapFont(std::string_view file) {
             const auto left = static_cast<char32_t>(line.numberOf("first", kLetter));
             const auto right = static_cast<char32_t>(line.numberOf("second", kLetter));
             const float amount = line.numberOf("amount", kOffset) / density;
-            if (line.isSound()) _kernings[{left, right}] = amount;
+            if (line.isIntact()) _kernings[{left, right}] = amount;
         }
     }
 }

@@ -40,7 +40,6 @@ TEST_F(CCBoxContentTest, EveryIngredientAndSpellHasItsPictures) {
     for (int type = 0; type < MagicAttack::kTypeCount; ++type) {
         EXPECT_EQ(CCBoxContent::getSpellAsBoxContent(static_cast<MagicAttack::SpellType>(type))->getValue(), type);
     }
-    EXPECT_TRUE(did(player.checkResources()));
 }
 
 TEST_F(CCBoxContentTest, ASpecialActsOnceAndItsBoxVanishes) {

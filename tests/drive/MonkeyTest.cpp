@@ -54,7 +54,6 @@ TEST_P(MonkeyTest, NothingItDoesBreaksTheGameOrTrapsThePlayer) {
                              screen, fmt::join(arguments, " "), seed(), inSandbox() ? " --sandbox" : ""));
     Monkey monkey(player, seed());
     EXPECT_TRUE(did(monkey.visit(screen, arguments, seconds)));
-    EXPECT_TRUE(did(player.checkResources())) << monkey.describeLastMoves();
 }
 
 using MonkeyLeavingTest = GameFixture;

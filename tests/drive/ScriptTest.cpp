@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
+
 using namespace engine;
 using testing::HasSubstr;
 
@@ -59,14 +61,20 @@ TEST_F(ScriptTest, UntilWaitsForAButtonToTakeATapAndForALabelOnlyToShow) {
     EXPECT_TRUE(run("open ending\nuntil \"CONTINUE\" 120\ntap \"CONTINUE\"\nuntil \"WANT MORE?\" 2"));
 }
 
-TEST(ScriptedPlayerTest, AMissingPictureEndsTheRun) {
-    ScriptedPlayer player({});
-    ASSERT_TRUE(player.isReady()) << player.getError();
-    player.launch();
-    Sprite::create("unicorn.png");
-    std::stringstream script("wait 0"), output;
-    EXPECT_FALSE(runScript(player, script, output));
-    EXPECT_THAT(player.getError(), HasSubstr("unicorn.png"));
+// The sprite's own call never returns, as in the game.
+TEST(ScriptedPlayerDeathTest, AMissingPictureEndsTheRunAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    {
+        const ScriptedPlayer player({});
+        ASSERT_TRUE(player.isReady()) << player.getError();
+    }
+    const auto askForAUnicorn = [] {
+        ScriptedPlayer player({});
+        player.launch();
+        Sprite::create("unicorn.png");
+        std::fputs("the sprite was made\n", stderr);
+    };
+    EXPECT_EXIT(askForAUnicorn(), testing::ExitedWithCode(1), "missing or damaged resource: unicorn\\.png\n$");
 }
 
 } // namespace

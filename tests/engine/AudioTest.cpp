@@ -32,7 +32,8 @@ protected:
     TemporaryFolder pack;
     TemporaryFolder saves;
     std::string error;
-    Engine engine{{.resourceFolder = pack.path(), .simulation = true}, Settings::open(saves.path(), error)};
+    Engine engine{{.resourceFolder = pack.path(), .simulation = true, .recordsBrokenResources = true},
+                  Settings::open(saves.path(), error)};
 };
 
 TEST_F(AudioTest, KeepsTheSameBooksWithAndWithoutADevice) {

@@ -24,7 +24,7 @@ enum class Loader { Shapes, Particles, Sheet, Font };
 struct Damage {
     std::string name;
     Loader loader;
-    std::string key = {};   ///< Empty for the sound file.
+    std::string key = {};   ///< Empty for the intact file.
     std::string value = {}; ///< What the file holds under the key instead.
     std::string reported = {};
 };
@@ -65,7 +65,7 @@ std::string join(const Entries& entries) {
 }
 
 const Damage kDamages[] = {
-    {"SoundShapes", Loader::Shapes},
+    {"IntactShapes", Loader::Shapes},
     {"HugeRadius", Loader::Shapes, "radius", "<real>1e25</real>", "crate radius"},
     {"EndlessRadius", Loader::Shapes, "radius", "<real>inf</real>", "crate radius"},
     {"EndlessDensity", Loader::Shapes, "density", "<real>inf</real>", "crate density"},
@@ -76,21 +76,21 @@ const Damage kDamages[] = {
     {"FarCorner", Loader::Shapes, "polygon", "<string>0 0 1e25 0 0 30</string>", "crate polygon"},
     {"CornerWithoutItsY", Loader::Shapes, "polygon", "<string>0 0 30 0 0 30 9</string>", "crate polygon"},
 
-    {"SoundParticles", Loader::Particles},
+    {"IntactParticles", Loader::Particles},
     {"CountlessParticles", Loader::Particles, "count", "<integer>2147483647</integer>", "count"},
     {"FloodOfParticles", Loader::Particles, "emissionRate", "<real>1e30</real>", "emissionRate"},
     {"EndlessLife", Loader::Particles, "life", "<real>inf</real>", "life"},
     {"ColourNotANumber", Loader::Particles, "startColor", "<string>1 nan 1 1</string>", "startColor"},
     {"GravityOfOneNumber", Loader::Particles, "gravity", "<string>40</string>", "gravity"},
 
-    {"SoundSheet", Loader::Sheet},
+    {"IntactSheet", Loader::Sheet},
     {"NoDensity", Loader::Sheet, "pixelsPerPoint", "<real>1e-30</real>", "pixelsPerPoint"},
     {"FrameOfNoSize", Loader::Sheet, "frames", frameRow("0 0 0 0 0 0 0 0"), "dot"},
     {"WholePictureOfNoSize", Loader::Sheet, "frames", frameRow("0 0 1 1 0 0 0 0"), "dot"},
     {"FramePastItsPage", Loader::Sheet, "frames", frameRow("1 1 2 2 0 0 2 2"), "dot"},
     {"FrameOfEndlessHeight", Loader::Sheet, "frames", frameRow("0 0 1 1 0 0 1 inf"), "dot"},
 
-    {"SoundFont", Loader::Font},
+    {"IntactFont", Loader::Font},
     {"PageNameWithoutItsQuote", Loader::Font, "file", "\"page.png", "line 2, file"},
     {"HugeAdvance", Loader::Font, "xadvance", "1e30", "line 3, xadvance"},
     {"LetterWiderThanItsPage", Loader::Font, "width", "5", "line 3, width"},

@@ -14,7 +14,8 @@
 #include <map>
 
 /// An engine with an empty screen and a pack of the test's own making. Pictures are spelled as rows of letters, top
-/// row first: R, G, B, Y and W are colours, K is black and a dot is clear.
+/// row first: R, G, B, Y and W are colours, K is black and a dot is clear. What the pack lacks or holds damaged is
+/// noted in `broken()`, for the test to look at.
 class PixelFixture : public testing::Test {
 protected:
     using Rows = std::vector<std::string>;
@@ -29,9 +30,11 @@ protected:
     void relaunch() {
         _engine.reset();
         std::string error;
-        _engine.emplace(
-            engine::EngineOptions{.resourceFolder = pack.path(), .saveFolder = _saves.path(), .simulation = true},
-            engine::Settings::open(_saves.path(), error));
+        _engine.emplace(engine::EngineOptions{.resourceFolder = pack.path(),
+                                              .saveFolder = _saves.path(),
+                                              .simulation = true,
+                                              .recordsBrokenResources = true},
+                        engine::Settings::open(_saves.path(), error));
         stage = engine::Scene::create();
         engine::director().pushScene(stage);
         step();

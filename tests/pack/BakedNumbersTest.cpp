@@ -37,7 +37,12 @@ std::vector<std::string> filesEndingIn(std::string_view ending) {
 
 class BakedNumbers : public testing::Test {
 protected:
-    BakedNumbers() : _engine({.resourceFolder = kPack, .saveFolder = _saves.path(), .simulation = true}, settings()) {}
+    BakedNumbers()
+        : _engine({.resourceFolder = kPack,
+                   .saveFolder = _saves.path(),
+                   .simulation = true,
+                   .recordsBrokenResources = true},
+                  settings()) {}
 
     static const auto& broken() { return files().getBrokenResources(); }
 

@@ -118,7 +118,6 @@ protected:
             player.wait(6);
         }
         pokeAround();
-        EXPECT_TRUE(did(player.checkResources()));
         if (const auto profile = CCSharedProfile::getSessionProfile()) expectPlayable(*profile);
     }
 
@@ -236,7 +235,6 @@ protected:
         SCOPED_TRACE(testing::Message() << "the point of path index " << inView[point]->getPointPosition());
         player.tap(sights::centreOf(inView[point]));
         player.wait(kAftermathSeconds);
-        EXPECT_TRUE(did(player.checkResources()));
         if (const auto profile = CCSharedProfile::getSessionProfile()) expectPlayable(*profile);
         EXPECT_TRUE(did(Monkey(player, static_cast<std::uint32_t>(point)).leave()));
         return true;

@@ -7,11 +7,16 @@
 
 #include <gtest/gtest.h>
 
-/// A simulated engine without the game, showing one empty scene. Its pack is an empty folder of its own.
+/// A simulated engine without the game, showing one empty scene. Its pack is an empty folder of its own, and what it
+/// lacks is only noted.
 class EngineFixture : public testing::Test {
 protected:
     EngineFixture()
-        : _engine({.resourceFolder = pack.path(), .saveFolder = _saves.path(), .simulation = true}, openSettings()) {
+        : _engine({.resourceFolder = pack.path(),
+                   .saveFolder = _saves.path(),
+                   .simulation = true,
+                   .recordsBrokenResources = true},
+                  openSettings()) {
         scene = engine::Scene::create();
         engine::director().pushScene(scene);
         step();

@@ -15,14 +15,14 @@
 #include <stdexcept>
 #include <vector>
 
-/// The real game on fresh saves, with the scripted player at the controls. A missing resource fails the test.
+/// The real game on fresh saves, with the scripted player at the controls. A missing or damaged resource ends the
+/// tests' program with status 1, in a line that names it, as it ends the game.
 class GameFixture : public testing::Test {
 protected:
     /// A game that cannot start fails the test here, before any set-up of a derived fixture plays on it.
     explicit GameFixture(LaunchOptions options = {}, std::uint64_t seed = 1) : player(std::move(options), seed) {
         if (!player.isReady()) throw std::runtime_error("the game cannot start: " + player.getError());
     }
-    void TearDown() override { EXPECT_TRUE(!player.isReady() || player.checkResources()) << player.getError(); }
 
     /// For the player's operations: `ASSERT_TRUE(did(player.tapText("GO")))` says why it failed.
     testing::AssertionResult did(bool succeeded) const {

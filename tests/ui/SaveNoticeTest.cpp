@@ -17,10 +17,7 @@ constexpr std::string_view kBeginning = "The game could not be saved";
 
 class SaveNoticeTest : public GameFixture {
 protected:
-    void TearDown() override {
-        refuseSaves(false);
-        GameFixture::TearDown();
-    }
+    void TearDown() override { refuseSaves(false); }
 
     /// A folder in which no journal can be made refuses every save until it can again.
     static void refuseSaves(bool refused) {

@@ -142,7 +142,6 @@ TEST_F(VersusAvatarTest, EveryCharacterHasAllItsPicturesOnBothSides) {
     for (int type = 1; type <= 10; ++type) {
         for (const bool dark : {false, true}) {
             enter(1, static_cast<AvatarType>(type), dark);
-            ASSERT_TRUE(did(player.checkResources())) << type;
             EXPECT_EQ(pose(1).find("_oscur") != std::string::npos, dark && type != 10) << pose(1);
             player.step();
         }

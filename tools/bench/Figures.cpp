@@ -198,8 +198,7 @@ bool measureScenarios(Report& report, const LaunchOptions& options, const Thorou
     report.add("peak memory anywhere", mebibytes(peak), fmt::format("< {} MiB", kMemoryAnywhere),
                peak < kMemoryAnywhere);
     player.watch(nullptr);
-    if (!player.checkResources()) report.fail("the pack", player.getError());
-    return measured && player.checkResources();
+    return measured;
 }
 
 bool measureScriptedPlayer(Report& report, const LaunchOptions& options, const Thoroughness& how) {

@@ -76,7 +76,7 @@ bool Line::run() {
     const auto* found = std::ranges::find(kVerbs, verb, [](const auto& row) { return row.first; });
     if (found == std::end(kVerbs)) return _player.fail("unknown command");
     if (verb != "set") _player.launch();
-    return (this->*found->second)() && _player.checkResources();
+    return (this->*found->second)();
 }
 
 bool Line::set() {

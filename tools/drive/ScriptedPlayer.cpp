@@ -41,6 +41,12 @@ std::filesystem::path makeTemporaryFolder() {
 ScriptedPlayer::ScriptedPlayer(LaunchOptions options, std::uint64_t seed, Run run)
     : _options(std::move(options)), _run(run) {
     if (_options.saveFolder.empty()) _options.saveFolder = _temporaryFolder = makeTemporaryFolder();
+    if (!_temporaryFolder.empty()) {
+        _removalOnStop = beforeStoppingForThePack([folder = _temporaryFolder](std::string_view) {
+            std::error_code ignored;
+            remove_all(folder, ignored);
+        });
+    }
     seedRandom(seed);
     start();
 }
@@ -54,11 +60,6 @@ ScriptedPlayer::~ScriptedPlayer() {
 bool ScriptedPlayer::fail(std::string why) {
     _error = std::move(why);
     return false;
-}
-
-bool ScriptedPlayer::checkResources() {
-    const auto& broken = files().getBrokenResources();
-    return broken.empty() || fail("missing or damaged resource: " + *broken.begin());
 }
 
 // The game's life
@@ -76,13 +77,11 @@ void ScriptedPlayer::launch() {
 }
 
 bool ScriptedPlayer::relaunch() {
-    if (!checkResources()) return false;
     _game.reset();
     return start();
 }
 
 bool ScriptedPlayer::killAndRelaunch() {
-    if (!checkResources()) return false;
     const std::filesystem::path saves = settings().folder();
     const std::filesystem::path atTheKill = saves.string() + ".killed";
     std::filesystem::copy(saves, atTheKill, std::filesystem::copy_options::recursive);

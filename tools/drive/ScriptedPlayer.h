@@ -2,6 +2,7 @@
 
 #include "app/LaunchOptions.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Handle.h"
 
 #include <cstdint>
 #include <functional>
@@ -48,10 +49,9 @@ public:
     /// False when the pack or the save folder could not be had; nothing else may be called then.
     bool isReady() const { return _game != nullptr; }
     const std::string& getError() const { return _error; }
-    /// Notes why something failed, and answers false.
+    /// Notes why something failed, and answers false. A file that the pack lacks, or holds damaged, is no failure of
+    /// this kind: it ends the process there, with status 1, as it ends the game.
     bool fail(std::string why);
-    /// Fails when the game has asked for something that the pack lacks, or has found a file of it damaged.
-    bool checkResources();
 
     // The game's life
     void launch();
@@ -101,6 +101,8 @@ private:
     LaunchOptions _options;
     Run _run;
     std::filesystem::path _temporaryFolder;
+    /// The temporary folder goes also when the pack ends the game.
+    engine::Handle _removalOnStop;
     std::unique_ptr<Game> _game;
     std::string _error;
     long _steps = 0;
