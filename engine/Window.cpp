@@ -497,6 +497,9 @@ private:
     void toggleFullscreen() {
         SDL_Window* window = _device.getWindow();
         if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) {
+            // A manager whose focus follows the mouse may hand the focus to the desktop when the window shrinks away
+            // from under the pointer; the next F11 would then go nowhere.
+            if (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) _keepFocusUntil = FocusClock::now() + kKeepFocus;
             SDL_SetWindowFullscreen(window, 0);
             comeBack(window);
             // A window that started in full screen is placed only now that it needs a place.
@@ -545,6 +548,10 @@ private:
     void onWindow(const SDL_WindowEvent& event) {
         remeasure();
         if (_focusOwed) _focusOwed = !focus(_device.getWindow());
+        if (event.event == SDL_WINDOWEVENT_FOCUS_LOST && FocusClock::now() < _keepFocusUntil) {
+            _keepFocusUntil = {};
+            _focusOwed = !focus(_device.getWindow());
+        }
         switch (event.event) {
             case SDL_WINDOWEVENT_MINIMIZED: return setInBackground(true);
             case SDL_WINDOWEVENT_SHOWN:
@@ -614,7 +621,11 @@ private:
     std::optional<PlacingWindow> _placing;
     SDL_Point _windowed;  ///< The size to come back to from full screen.
     bool _placeOnLeaving; ///< It started in full screen, and has had no place of its own yet.
-    bool _focusOwed;      ///< X refused the focus when the window was shown.
+    bool _focusOwed;      ///< X refused the focus when the window was shown, or when it was taken back.
+    using FocusClock = std::chrono::steady_clock;
+    /// How long after leaving full screen the window takes back the focus that it loses, once.
+    static constexpr auto kKeepFocus = std::chrono::seconds(1);
+    FocusClock::time_point _keepFocusUntil;
     bool _wasMaximised = false;
     WindowLayout _layout;
     Size _windowSize;

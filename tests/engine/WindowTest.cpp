@@ -849,11 +849,12 @@ protected:
         _steps = std::move(steps);
         _deadline = Clock::now() + kPatience;
         stage->after(kPollSeconds, [this] { poll(); });
-        EXPECT_TRUE(engine::Window(device, {}).run(*this));
+        EXPECT_TRUE(engine::Window(device, {.fullscreen = startInFullScreen}).run(*this));
     }
 
     Display* connection = nullptr; ///< The test's own, as the window manager's buttons would be.
     ::Window game = 0;
+    bool startInFullScreen = false;
     Placed last;
     std::optional<Vec2> touched;
 
@@ -954,29 +955,67 @@ TEST_P(ManagedWindow, ComesBackFromFullScreenAsItWentInWhollyOnTheScreen) {
     EXPECT_NEAR(touched->y, 240, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Managers, ManagedWindow,
-    testing::Combine(
-        testing::Values(
-            Maximiser{
-                "openbox", {"--sm-disable"}, "--config-file", R"(<openbox_config xmlns="http://openbox.org/3.4/rc"/>)"},
-            // Without the window that shows the workspaces, which would take a corner of the screen.
-            Maximiser{"ctwm", {"-W"}, "-f", ""}),
-        testing::Values(WayIn{"opened", [](Display*, ::Window) {}, [](const Placed&) { return true; }},
-                        WayIn{"resized",
-                              [](Display* connection, ::Window window) {
-                                  XMoveResizeWindow(connection, window, 40, 50, 500, 600);
-                                  XFlush(connection);
-                              },
-                              [](const Placed& now) {
-                                  return now.window.size() == Size{500, 600};
-                              }},
-                        WayIn{"maximised", maximise,
-                              [](const Placed& now) {
-                                  return now.maximised && now.frame.size() == kManagedScreen.size();
-                              }})),
-    [](const auto& managed) {
-        return std::get<Maximiser>(managed.param).name + "_" + std::get<WayIn>(managed.param).name;
+/// The window as opened, straight into full screen.
+class StartedInFullScreen : public ManagedWindow {};
+
+TEST_P(StartedInFullScreen, KeepsTheFocusOnLeavingIt) {
+    startInFullScreen = true;
+    const auto focused = [this] {
+        ::Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(connection, &focus, &revert);
+        return focus;
+    };
+    std::vector<::Window> focus;
+    play({
+        {"over the whole screen", [](const Placed& now) { return now.fullscreen && now.window == kManagedScreen; },
+         [&](const Placed&) {
+             focus.push_back(focused());
+             SDL_Event press = f11();
+             SDL_PushEvent(&press);
+         }},
+        {"framed in a window", [](const Placed& now) { return !now.fullscreen && now.frame != now.window; },
+         [&](const Placed&) {
+             focus.push_back(focused());
+             SDL_Event quit{.type = SDL_QUIT};
+             SDL_PushEvent(&quit);
+         },
+         kPlacedPolls},
     });
+    EXPECT_THAT(focus, testing::ElementsAre(game, game));
+}
+
+const Maximiser kMaximisers[] = {
+    Maximiser{"openbox", {"--sm-disable"}, "--config-file", R"(<openbox_config xmlns="http://openbox.org/3.4/rc"/>)"},
+    // Without the window that shows the workspaces, which would take a corner of the screen.
+    Maximiser{"ctwm", {"-W"}, "-f", ""},
+};
+const WayIn kOpened{"opened", [](Display*, ::Window) {}, [](const Placed&) { return true; }};
+
+std::string managedName(const testing::TestParamInfo<std::tuple<Maximiser, WayIn>>& managed) {
+    return std::get<Maximiser>(managed.param).name + "_" + std::get<WayIn>(managed.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, StartedInFullScreen,
+                         testing::Combine(testing::ValuesIn(kMaximisers), testing::Values(kOpened)), managedName);
+
+INSTANTIATE_TEST_SUITE_P(Managers, ManagedWindow,
+                         testing::Combine(testing::ValuesIn(kMaximisers),
+                                          testing::Values(kOpened,
+                                                          WayIn{"resized",
+                                                                [](Display* connection, ::Window window) {
+                                                                    XMoveResizeWindow(connection, window, 40, 50, 500,
+                                                                                      600);
+                                                                    XFlush(connection);
+                                                                },
+                                                                [](const Placed& now) {
+                                                                    return now.window.size() == Size{500, 600};
+                                                                }},
+                                                          WayIn{"maximised", maximise,
+                                                                [](const Placed& now) {
+                                                                    return now.maximised &&
+                                                                           now.frame.size() == kManagedScreen.size();
+                                                                }})),
+                         managedName);
 
 } // namespace
