@@ -246,25 +246,30 @@ void ask(SDL_Window* window, const WindowPlacer::Request& request) {
 class XErrorTrap {
 public:
     explicit XErrorTrap(Display* display) : _display(display) {
-        XSync(display, False);
+        settle();
         _previous = XSetErrorHandler(take);
         _outer = std::exchange(current(), this);
     }
     XErrorTrap(const XErrorTrap&) = delete;
     XErrorTrap& operator=(const XErrorTrap&) = delete;
     ~XErrorTrap() {
-        XSync(_display, False);
+        settle();
         XSetErrorHandler(_previous);
         current() = _outer;
     }
 
     /// Whether X refused anything asked since the trap was set, which it has said once every request has come back.
     bool failed() {
-        XSync(_display, False);
+        settle();
         return _failed;
     }
 
 private:
+    /// Waits until X has answered every request sent, and so told of any error: a round trip, where one is left.
+    void settle() {
+        if (NextRequest(_display) - 1 != LastKnownRequestProcessed(_display)) XSync(_display, False);
+    }
+
     static XErrorTrap*& current() {
         static XErrorTrap* trap = nullptr;
         return trap;
