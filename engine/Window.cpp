@@ -215,28 +215,35 @@ void moveTo(SDL_Window* window, const FirstWindowPlace& place) {
     }
 }
 
-/// Asks for the window's top left to go there, and for its size where the request changes it. On X the request goes
-/// out as it stands, for the manager to count as it does, and nothing waits to see what comes of it: SDL waits up to
-/// a tenth of a second for the manager on each change that it asks for, and the game would draw nothing meanwhile.
+/// Asks for the window's top left to go there and for its size, each where the request changes it. On X the request
+/// goes out as it stands, for the manager to count as it does, and nothing waits to see what comes of it: SDL waits up
+/// to a tenth of a second for the manager on each change that it asks for, and the game would draw nothing meanwhile.
 void ask(SDL_Window* window, const WindowPlacer::Request& request) {
-    const int x = static_cast<int>(request.origin.x);
-    const int y = static_cast<int>(request.origin.y);
+    const auto x = [&] { return static_cast<int>(request.origin->x); };
+    const auto y = [&] { return static_cast<int>(request.origin->y); };
+    const auto width = [&] { return static_cast<int>(request.size->width); };
+    const auto height = [&] { return static_cast<int>(request.size->height); };
 #if defined(SDL_VIDEO_DRIVER_X11)
     if (const auto x11 = xWindowOf(window)) {
-        if (request.size) {
-            XMoveResizeWindow(x11->display, x11->window, x, y, static_cast<unsigned int>(request.size->width),
-                              static_cast<unsigned int>(request.size->height));
-        } else {
-            XMoveWindow(x11->display, x11->window, x, y);
+        XWindowChanges changes{};
+        unsigned int mask = 0;
+        if (request.origin) {
+            changes.x = x();
+            changes.y = y();
+            mask |= CWX | CWY;
         }
+        if (request.size) {
+            changes.width = width();
+            changes.height = height();
+            mask |= CWWidth | CWHeight;
+        }
+        XConfigureWindow(x11->display, x11->window, mask, &changes);
         XFlush(x11->display);
         return;
     }
 #endif
-    if (request.size) {
-        SDL_SetWindowSize(window, static_cast<int>(request.size->width), static_cast<int>(request.size->height));
-    }
-    SDL_SetWindowPosition(window, x, y);
+    if (request.size) SDL_SetWindowSize(window, width(), height());
+    if (request.origin) SDL_SetWindowPosition(window, x(), y());
 }
 
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -288,6 +295,46 @@ private:
     bool _failed = false;
 };
 
+/// While it lives, an X error that SDL's own handling of events meets on a window that is not the game's, such as a
+/// manager's frame destroyed between two of SDL's calls, is no reason to end the game. Any other goes on to the handler
+/// that was there before.
+class ForeignWindowErrors {
+public:
+    explicit ForeignWindowErrors(SDL_Window* window) {
+        const auto x11 = xWindowOf(window);
+        if (!x11) return;
+        _display = x11->display;
+        _ours = x11->window;
+        current() = this;
+        _previous = XSetErrorHandler(take);
+    }
+    ForeignWindowErrors(const ForeignWindowErrors&) = delete;
+    ForeignWindowErrors& operator=(const ForeignWindowErrors&) = delete;
+    ~ForeignWindowErrors() {
+        if (!_display) return;
+        XSync(_display, False);
+        XSetErrorHandler(_previous);
+        current() = nullptr;
+    }
+
+private:
+    static ForeignWindowErrors*& current() {
+        static ForeignWindowErrors* errors = nullptr;
+        return errors;
+    }
+    static int take(Display* display, XErrorEvent* error) {
+        const ForeignWindowErrors* errors = current();
+        if (!errors) return 0;
+        const bool gone = error->error_code == BadWindow || error->error_code == BadDrawable;
+        if (display == errors->_display && gone && error->resourceid != errors->_ours) return 0;
+        return errors->_previous ? errors->_previous(display, error) : 0;
+    }
+
+    Display* _display = nullptr;
+    ::Window _ours = 0;
+    XErrorHandler _previous = nullptr;
+};
+
 /// Whether the window manager holds the window full screen, or maximised both ways, as the window's state says.
 bool isHeld(Display* display, ::Window window) {
     constexpr long kMostStates = 32;
@@ -311,6 +358,12 @@ bool isHeld(Display* display, ::Window window) {
     XFree(data);
     return held;
 }
+#endif
+
+#if !defined(SDL_VIDEO_DRIVER_X11)
+struct ForeignWindowErrors {
+    explicit ForeignWindowErrors(SDL_Window*) {}
+};
 #endif
 
 /// What the window manager has made of the window, or nothing where X could not tell it all: a frame went while it
@@ -650,6 +703,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
 }
 
 bool Window::run(Application& application) {
+    // From the start: another program may frame the window anew as soon as it exists.
+    const ForeignWindowErrors foreignErrors(_device->getWindow());
     renderer().attach(_device);
     const bool launched = application.didFinishLaunching();
     if (launched) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -40,7 +41,8 @@ bool explainsAlong(Span asked, Span before, Span seen, float frameBefore, float 
 /// new once something is known.
 void learnAlong(WindowPlacer::Counting& counting, float moved, float lead, float reach) {
     if (lead > kSlackPoints && std::abs(moved - lead) <= kSlackPoints) {
-        counting = {.known = true, .fromFrame = true};
+        // A manager may count the frame's border as it does not count the rest: what it adds is kept to the point.
+        counting = {.known = true, .fromFrame = true, .offsetPoints = moved - lead};
     } else if (std::abs(moved) <= kSlackPoints) {
         // With a frame this thin before the window, the two ways of counting cannot be told apart yet.
         counting = {.known = true, .ambiguous = lead <= kSlackPoints, .offsetPoints = moved};
@@ -53,8 +55,7 @@ void learnAlong(WindowPlacer::Counting& counting, float moved, float lead, float
 /// none where that is not known.
 std::optional<float> shiftAlong(const WindowPlacer::Counting& counting, float lead) {
     if (!counting.known || (counting.ambiguous && lead > kSlackPoints)) return std::nullopt;
-    if (counting.fromFrame) return lead;
-    return counting.offsetPoints;
+    return (counting.fromFrame ? lead : 0) + counting.offsetPoints;
 }
 
 } // namespace
@@ -88,6 +89,9 @@ void WindowPlacer::saw(const WindowSighting& seen, Clock::time_point now) {
     // Only the manager changes the frame, and it may move or resize the window as it does: when it first frames the
     // window, and when it lays out a title bar late. Nobody else's move or resize explains itself.
     if (!managers && seen.frame == _seen.frame && !explains(seen)) {
+        // Moved before the game asked anything of the framed window: the size is still the game's, and may not fit
+        // with the frame.
+        _fitOwed = _requests == 0 && seen.frame != WindowFrame{} && sizeExplained(seen);
         yield(true, now);
         _seen = seen;
         return;
@@ -98,6 +102,13 @@ void WindowPlacer::saw(const WindowSighting& seen, Clock::time_point now) {
 
 std::optional<WindowPlacer::Request> WindowPlacer::step(Clock::time_point now) {
     if (_phase == Phase::Done) return std::nullopt;
+    if (_yielded && std::exchange(_fitOwed, false)) {
+        _phase = Phase::Done;
+        const Size fits = firstWindowPlace(_design, _display, frameSeen()).size;
+        if (fits.width >= _seen.size.width && fits.height >= _seen.size.height) return std::nullopt;
+        return Request{std::nullopt,
+                       Size{std::min(fits.width, _seen.size.width), std::min(fits.height, _seen.size.height)}};
+    }
     if (_yielded) {
         if (!_takeBack && now < _watchEnds) return std::nullopt;
         _phase = Phase::Done;
@@ -168,7 +179,7 @@ std::optional<WindowPlacer::Request> WindowPlacer::askAgain(Clock::time_point no
     const Request request{*place.origin - Vec2{across.value_or(0), down.value_or(0)},
                           place.size != _seen.size ? std::optional(place.size) : std::nullopt};
     _probed = !across || !down;
-    _asked = {place.size, request.origin};
+    _asked = {place.size, *request.origin};
     _distancePoints = distance;
     ++_requests;
     _before = _seen;
@@ -212,6 +223,11 @@ bool WindowPlacer::landed(const WindowSighting& seen) const {
 
 WindowFrame WindowPlacer::frameSeen() const {
     return isPlausibleFrame(_seen.frame, _display.desktop()->size()) ? _seen.frame : WindowFrame{};
+}
+
+bool WindowPlacer::sizeExplained(const WindowSighting& seen) const {
+    return std::abs(seen.size.width - _seen.size.width) <= kSlackPoints &&
+           std::abs(seen.size.height - _seen.size.height) <= kSlackPoints;
 }
 
 bool WindowPlacer::explains(const WindowSighting& seen) const {

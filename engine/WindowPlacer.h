@@ -30,9 +30,9 @@ struct WindowPlacerTimes {
     /// How long the placer goes on watching, without asking, once the window is placed: a manager may lay out its
     /// title bar well after framing the window, and the placer answers that once.
     static constexpr Duration kWatch = std::chrono::seconds(3);
-    /// The longest that placing can take: the first sight and every request waited for in full, then the watch, which
-    /// holds the answer to a late frame.
-    static constexpr Duration kLongest = 6 * kPatience + kWatch;
+    /// The longest that placing can take: the first sight, the four requests and the two of a late frame's answer
+    /// each waited for in full, then the watch.
+    static constexpr Duration kLongest = 7 * kPatience + kWatch;
 };
 
 /// Decides where to ask the window manager to put the first window, from what it has made of each request, until the
@@ -49,9 +49,10 @@ class WindowPlacer {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// A request to the window manager: the window's top left without its frame, and its size where that changes.
+    /// A request to the window manager: the window's top left without its frame where that changes, and its size
+    /// where that changes.
     struct Request {
-        Vec2 origin;
+        std::optional<Vec2> origin;
         std::optional<Size> size;
         bool operator==(const Request&) const = default;
     };
@@ -106,6 +107,8 @@ private:
     void yield(bool moved, Clock::time_point now);
     /// The window's top left nearest to where it was seen that keeps its frame on the desktop.
     Vec2 keptInside(const WindowSighting& seen) const;
+    /// Whether the window has the size that it had when last seen.
+    bool sizeExplained(const WindowSighting& seen) const;
     /// Whether the window stands where the game last asked.
     bool landed(const WindowSighting& seen) const;
     /// The frame seen, where it can be one.
@@ -132,6 +135,7 @@ private:
     bool _answered = false; ///< The late frame has had its answer.
     bool _yielded = false;
     bool _takeBack = false; ///< The last request was carried out after the player's move.
+    bool _fitOwed = false;  ///< The player moved the window while it had the game's first size.
 };
 
 } // namespace engine

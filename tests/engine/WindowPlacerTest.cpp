@@ -31,6 +31,9 @@ struct Manager {
     /// Above zero, the window is framed by its border alone at first, and the title bar comes this much later.
     std::chrono::milliseconds titleLate{};
     bool refuses = false;
+    /// Where it places the frame, it puts the frame's inside at the asked point and its border of this width outside,
+    /// as twm does.
+    float border = 0;
 };
 
 /// What the player does, and when, counted from when the window is shown.
@@ -130,7 +133,10 @@ private:
     void carryOut(const WindowPlacer::Request& request) {
         const WindowFrame f = frameNow();
         if (request.size) _size = *request.size;
-        _origin = request.origin + (_row.manager.placesFrame ? Vec2{f.left, f.top} : Vec2{});
+        // A resize alone keeps the frame's top left where it is.
+        const float border = _row.manager.border;
+        const Vec2 lead = _row.manager.placesFrame ? Vec2{f.left - border, f.top - border} : Vec2{};
+        if (request.origin) _origin = *request.origin + lead;
         keepInside();
         _changed = true;
         wholeAfterRequests.push_back(whole(outer()));
@@ -186,6 +192,9 @@ TEST(WindowPlacer, PlacesTheFrameWhollyAndCentredOnTheDesktopUnderEveryKindOfMan
         {"title bar 1500 ms late", {640, 400}, {.frame = titling.frame, .placesFrame = true, .titleLate = 1500ms}},
         {"title bar 1500 ms late, window at the point", {800, 600}, {.titleLate = 1500ms}},
         {"title bar 400 ms late, kept inside", {640, 400}, {.keepsInside = true, .titleLate = 400ms}},
+        {"frame's inside at the point, low",
+         {640, 400},
+         {.frame = {.top = 31, .left = 2, .bottom = 2, .right = 2}, .placesFrame = true, .border = 2}},
         {"leaving full screen", {1024, 768}, windowAt, std::nullopt, true},
         {"leaving full screen, frame at the point, low", {640, 400}, frameAt, std::nullopt, true},
     };
@@ -239,6 +248,19 @@ TEST(WindowPlacer, LeavesTheWindowWhereThePlayerPutsItInItsFirstMoments) {
             EXPECT_EQ(run.window().size(), *row.player->resizeTo) << row.name;
         }
         EXPECT_THAT(run.wholeAfterRequests, testing::Each(true)) << row.name;
+    }
+}
+
+TEST(WindowPlacer, FitsTheSizeOfAWindowMovedBeforeItWasPlacedToItsFrame) {
+    // The size that the game first gives the window leaves no room for the frame on a low desktop.
+    const Manager managers[] = {{}, {.placesFrame = true}, {.delay = 300ms}};
+    for (std::size_t kind = 0; kind < std::size(managers); ++kind) {
+        const Placing run(
+            {fmt::format("manager {}", kind), {640, 400}, managers[kind], Player{.at = 100ms, .moveTo = Vec2{40, 20}}});
+        EXPECT_TRUE(run.yielded) << kind;
+        EXPECT_EQ(run.window().origin(), Vec2(40, 20)) << kind;
+        EXPECT_TRUE(run.whole(run.outer())) << kind;
+        EXPECT_EQ(run.requests, 1) << kind;
     }
 }
 

@@ -295,7 +295,10 @@ protected:
         EXPECT_TRUE(engine::Window(device, {.fullscreen = fullscreen}).run(*this));
     }
 
-    bool didFinishLaunching() override { return true; }
+    bool didFinishLaunching() override {
+        if (launched) launched();
+        return true;
+    }
     void didEnterBackground() override {}
     void willEnterForeground() override {}
 
@@ -371,6 +374,8 @@ protected:
 
     std::vector<std::string> heard;
     float firstEventSeconds = kEventSeconds;
+    /// Runs once the window exists, before it shows.
+    std::function<void()> launched;
     SDL_Point believed{};
     Rect onScreen; ///< Where the window last lay, from the screen's top left.
     Rect framed;   ///< The same with its frame.
@@ -408,8 +413,9 @@ TEST_F(BareDisplay, GoesOnDrawingWhileAnotherProgramFramesItsWindowAgainAndAgain
         ++frames;
         if (raging) stage->after(0, count);
     };
-    stage->after(0, [&] {
-        count();
+    // From before the window shows: the game sizes and places it, and SDL waits to see it done, meanwhile.
+    launched = [&] {
+        stage->after(0, count);
         storm = std::thread([&, game = gameWindow()] {
             Display* other = XOpenDisplay((":" + display).c_str());
             if (!other) return;
@@ -429,7 +435,7 @@ TEST_F(BareDisplay, GoesOnDrawingWhileAnotherProgramFramesItsWindowAgainAndAgain
             XSync(other, False);
             XCloseDisplay(other);
         });
-    });
+    };
     stage->after(kStormSeconds, [&] {
         raging = false;
         storm.join();
