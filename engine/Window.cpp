@@ -1,4 +1,5 @@
 #include "engine/Window.h"
+#include "engine/WindowPlacer.h"
 
 #include "engine/Engine.h"
 #include "engine/base/StepClock.h"
@@ -17,6 +18,9 @@
 
 // Last: X's own header defines names that would clash with ours.
 #include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
+#endif
 
 namespace engine {
 namespace {
@@ -213,143 +217,292 @@ void moveTo(SDL_Window* window, const FirstWindowPlace& place) {
     }
 }
 
-/// Asks for the window's top left to go there. On X the request goes out as it stands, for the manager to count as
-/// it does, and nothing waits to see what comes of it.
-void moveWindow(SDL_Window* window, Vec2 origin) {
+/// Asks for the window's top left to go there and for its size, each where the request changes it. On X the request
+/// goes out as it stands, for the manager to count as it does, and nothing waits to see what comes of it: SDL waits up
+/// to a tenth of a second for the manager on each change that it asks for, and the game would draw nothing meanwhile.
+void ask(SDL_Window* window, const WindowPlacer::Request& request) {
+    const auto x = [&] { return static_cast<int>(request.origin->x); };
+    const auto y = [&] { return static_cast<int>(request.origin->y); };
+    const auto width = [&] { return static_cast<int>(request.size->width); };
+    const auto height = [&] { return static_cast<int>(request.size->height); };
 #if defined(SDL_VIDEO_DRIVER_X11)
     if (const auto x11 = xWindowOf(window)) {
-        XMoveWindow(x11->display, x11->window, static_cast<int>(origin.x), static_cast<int>(origin.y));
+        XWindowChanges changes{};
+        unsigned int mask = 0;
+        if (request.origin) {
+            changes.x = x();
+            changes.y = y();
+            mask |= CWX | CWY;
+        }
+        if (request.size) {
+            changes.width = width();
+            changes.height = height();
+            mask |= CWWidth | CWHeight;
+        }
+        XConfigureWindow(x11->display, x11->window, mask, &changes);
         XFlush(x11->display);
         return;
     }
 #endif
-    SDL_SetWindowPosition(window, static_cast<int>(origin.x), static_cast<int>(origin.y));
+    if (request.size) SDL_SetWindowSize(window, width(), height());
+    if (request.origin) SDL_SetWindowPosition(window, x(), y());
 }
 
-/// What the window manager has made of the window so far.
-struct WindowSighting {
-    Vec2 origin;
-    Size size;
-    WindowFrame frame;
-    bool operator==(const WindowSighting&) const = default;
-};
-
-WindowSighting sight(SDL_Window* window) {
-    return {originOf(window), measure(window).window, frameOf(window)};
-}
-
-/// Places the shown window again until its frame fits too. Window managers differ in whether the place asked for counts
-/// the frame, in when they draw the frame and how often, in how late they carry out a move, and in whether they keep
-/// a frame inside the desktop themselves. So it watches what the manager does with each request, and once that has
-/// settled, asks again for the place that the frame it sees leaves, shifted by what the last request still missed.
-/// It looks once a frame and never waits, so that the game draws meanwhile.
-class WindowPlacer {
+#if defined(SDL_VIDEO_DRIVER_X11)
+/// Takes the X errors of the game's own connection while it lives, where Xlib would end the program: around the
+/// game's queries of windows that are not its own, which their owner may destroy between two calls. Errors of what
+/// was asked before it are left to whoever handled them.
+class XErrorTrap {
 public:
-    using Clock = std::chrono::steady_clock;
-
-    WindowPlacer(SDL_Window* window, DisplayBounds display, FirstWindowPlace place)
-        : _window(window), _display(display), _place(place), _asked(Clock::now()) {
-        // Until the manager acts, the window is as the game asked, with no frame.
-        if (const auto origin = place.origin) _before = {*origin, place.size, {}};
-        _seen = _before;
+    explicit XErrorTrap(Display* display) : _display(display) {
+        settle();
+        _previous = XSetErrorHandler(take);
+        _outer = std::exchange(current(), this);
+    }
+    XErrorTrap(const XErrorTrap&) = delete;
+    XErrorTrap& operator=(const XErrorTrap&) = delete;
+    ~XErrorTrap() {
+        settle();
+        XSetErrorHandler(_previous);
+        current() = _outer;
     }
 
-    /// Looks at the window, and asks again once the manager has done with the last request. False once the window is
-    /// placed, or no request could bring it nearer.
-    bool watch(Clock::time_point now) {
-        if (_done) return false;
-        // Where nothing is known of the display the place is the manager's, and a window maximised or full screen is
-        // the player's.
-        if (!_place.origin || (SDL_GetWindowFlags(_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED))) {
-            return !(_done = true);
-        }
-        if (const WindowSighting seen = sight(_window); seen != _seen) {
-            _seen = seen;
-            _changed = now;
-        }
-        const bool settled = _seen != _before && now - _changed >= kSettling;
-        if (!settled && now - _asked < kPatience) return true;
-        return !(_done = !askAgain(now));
+    /// Whether X refused anything asked since the trap was set, which it has said once every request has come back.
+    bool failed() {
+        settle();
+        return _failed;
     }
-
-    /// Watches until the window is placed, for a caller that must not go on before.
-    void finish() {
-        while (watch(Clock::now())) std::this_thread::sleep_for(kLookEvery);
-    }
-
-    /// The size that the window was last asked to take.
-    Size size() const { return _place.size; }
 
 private:
-    /// The manager has carried out the last request as far as it will. False when nothing is left to ask.
-    bool askAgain(Clock::time_point now) {
-        const auto desktop = _display.desktop();
-        if (!desktop) return false;
-        const WindowFrame frame = isPlausibleFrame(_seen.frame, desktop->size()) ? _seen.frame : WindowFrame{};
-        const FirstWindowPlace wanted = firstWindowPlace(screenSize(), _display, frame);
-        const Vec2 left = *wanted.origin - _seen.origin;
-        const float distance = std::abs(left.x) + std::abs(left.y) + std::abs(wanted.size.width - _seen.size.width) +
-                               std::abs(wanted.size.height - _seen.size.height);
-        // The first request after the window was framed shows how this manager counts a place; each later one must
-        // bring the window nearer.
-        if (distance == 0 || _requests >= kMostRequests || (_requests > 1 && distance >= _distance)) return false;
-        _place = {wanted.size, *_place.origin + left};
-        _distance = distance;
-        ++_requests;
-        _before = _seen;
-        _asked = _changed = now;
-        // SDL waits a little for each change that it asks for: only what is still wrong is asked again.
-        if (wanted.size != _seen.size) {
-            SDL_SetWindowSize(_window, static_cast<int>(wanted.size.width), static_cast<int>(wanted.size.height));
-        }
-        moveWindow(_window, *_place.origin);
-        return true;
+    /// Waits until X has answered every request sent, and so told of any error: a round trip, where one is left.
+    void settle() {
+        if (NextRequest(_display) - 1 != LastKnownRequestProcessed(_display)) XSync(_display, False);
     }
 
-    /// How long the window must show no change before the manager is taken to have done with a request: some lay out
-    /// their title bar a little after framing the window.
-    static constexpr auto kSettling = std::chrono::milliseconds(150);
-    /// How long a manager may take to carry out a request; one that does nothing by then will not.
-    static constexpr auto kPatience = std::chrono::seconds(1);
-    static constexpr auto kLookEvery = std::chrono::milliseconds(10);
-    static constexpr int kMostRequests = 4;
+    static XErrorTrap*& current() {
+        static XErrorTrap* trap = nullptr;
+        return trap;
+    }
+    static int take(Display* display, XErrorEvent* error) {
+        XErrorTrap* trap = current();
+        if (!trap) return 0;
+        if (display != trap->_display) return trap->_previous ? trap->_previous(display, error) : 0;
+        trap->_failed = true;
+        return 0;
+    }
 
-    SDL_Window* _window;
-    DisplayBounds _display;
-    FirstWindowPlace _place; ///< As last asked for.
-    WindowSighting _before;  ///< The window as it was when last asked.
-    WindowSighting _seen;    ///< As last seen.
-    Clock::time_point _asked;
-    Clock::time_point _changed;
-    float _distance = 0;
-    int _requests = 0;
-    bool _done = false;
+    Display* _display;
+    XErrorHandler _previous = nullptr;
+    XErrorTrap* _outer = nullptr;
+    bool _failed = false;
 };
 
-/// Sizes the window to the desktop, places it there, and shows it. Placing it again once it has a frame is left to the
-/// placer that it hands back, but full screen waits for that, so that leaving it gives back a window that fits.
-WindowPlacer show(SDL_Window* window, bool fullscreen) {
+/// While it lives, an X error that SDL's own handling of events meets on a window that is not the game's, such as a
+/// manager's frame destroyed between two of SDL's calls, is no reason to end the game. Any other goes on to the handler
+/// that was there before.
+class ForeignWindowErrors {
+public:
+    explicit ForeignWindowErrors(SDL_Window* window) {
+        const auto x11 = xWindowOf(window);
+        if (!x11) return;
+        _display = x11->display;
+        _ours = x11->window;
+        current() = this;
+        _previous = XSetErrorHandler(take);
+    }
+    ForeignWindowErrors(const ForeignWindowErrors&) = delete;
+    ForeignWindowErrors& operator=(const ForeignWindowErrors&) = delete;
+    ~ForeignWindowErrors() {
+        if (!_display) return;
+        XSync(_display, False);
+        XSetErrorHandler(_previous);
+        current() = nullptr;
+    }
+
+private:
+    static ForeignWindowErrors*& current() {
+        static ForeignWindowErrors* errors = nullptr;
+        return errors;
+    }
+    static int take(Display* display, XErrorEvent* error) {
+        const ForeignWindowErrors* errors = current();
+        if (!errors) return 0;
+        const bool gone = error->error_code == BadWindow || error->error_code == BadDrawable;
+        if (display == errors->_display && gone && error->resourceid != errors->_ours) return 0;
+        return errors->_previous ? errors->_previous(display, error) : 0;
+    }
+
+    Display* _display = nullptr;
+    ::Window _ours = 0;
+    XErrorHandler _previous = nullptr;
+};
+
+/// Whether the window manager holds the window full screen, or maximised both ways, as the window's state says.
+bool isHeld(Display* display, ::Window window) {
+    constexpr long kMostStates = 32;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), 0, kMostStates, False,
+                           XA_ATOM, &type, &format, &count, &left, &data) != Success ||
+        !data) {
+        return false;
+    }
+    // Xlib hands 32-bit items as longs.
+    const auto* states = reinterpret_cast<const Atom*>(data);
+    const auto has = [&](const char* name) {
+        return format == 32 && std::find(states, states + count, XInternAtom(display, name, True)) != states + count;
+    };
+    const bool held =
+        has("_NET_WM_STATE_FULLSCREEN") || (has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ"));
+    XFree(data);
+    return held;
+}
+#endif
+
+#if !defined(SDL_VIDEO_DRIVER_X11)
+struct ForeignWindowErrors {
+    explicit ForeignWindowErrors(SDL_Window*) {}
+};
+#endif
+
+/// What the window manager has made of the window, or nothing where X could not tell it all: a frame went while it
+/// was read. On X it also asks to hear when the frame that now holds the window changes.
+std::optional<WindowSighting> sight(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (const auto x11 = xWindowOf(window)) {
+        XErrorTrap trap(x11->display);
+        WindowSighting seen{originOf(window), measure(window).window, frameOf(window),
+                            isHeld(x11->display, x11->window)};
+        const auto outermost = outermostOf(x11->display, x11->window);
+        if (outermost && outermost->first != x11->window) {
+            XSelectInput(x11->display, outermost->first, StructureNotifyMask);
+        }
+        if (trap.failed()) return std::nullopt;
+        return seen;
+    }
+#endif
+    const bool held = SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN);
+    return WindowSighting{originOf(window), measure(window).window, frameOf(window), held};
+}
+
+/// Whether an event says that the window or its frame may have changed.
+bool tellsOfAChange(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT) return true;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (event.type == SDL_SYSWMEVENT && event.syswm.msg->subsystem == SDL_SYSWM_X11) {
+        switch (event.syswm.msg->msg.x11.event.type) {
+            case ConfigureNotify:
+            case ReparentNotify:
+            case MapNotify:
+            case UnmapNotify:
+            case DestroyNotify:
+            case PropertyNotify: return true;
+        }
+    }
+#endif
+    return false;
+}
+
+/// The placer at work on the shown window: it carries out the placer's requests and tells it what X shows, once X
+/// says that the window or its frame changed. Looking costs several round trips to X, which on a remote display add up
+/// to a frame's time.
+class PlacingWindow {
+public:
+    PlacingWindow(SDL_Window* window, WindowPlacer placer) : _window(window), _placer(placer) {
+        // What X says of the frame, which is not SDL's window, comes only this way.
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    }
+    PlacingWindow(const PlacingWindow&) = delete;
+    PlacingWindow& operator=(const PlacingWindow&) = delete;
+    ~PlacingWindow() { SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE); }
+
+    void hear(const SDL_Event& event) { _look = _look || tellsOfAChange(event); }
+
+    /// Looks where X said something changed, and asks what the placer decides. False once the window is placed.
+    bool watch(WindowPlacer::Clock::time_point now) {
+        if (std::exchange(_look, false)) {
+            const auto seen = sight(_window);
+            // What could not be read is read again next frame.
+            _look = !seen;
+            if (seen) _placer.saw(*seen, now);
+        }
+        if (const auto request = _placer.step(now)) ask(_window, *request);
+        return _placer.phase() != WindowPlacer::Phase::Done;
+    }
+
+private:
+    SDL_Window* _window;
+    WindowPlacer _placer;
+    bool _look = true;
+};
+
+/// Where the window was first asked to go, on which display, and whether it still waits for the keyboard's focus.
+struct Shown {
+    DisplayBounds display;
+    FirstWindowPlace place;
+    bool focusOwed = false;
+};
+
+/// Runs `call`, and tells whether X refused any of what it asked. Without a window manager that says it runs, SDL
+/// gives the shown window the focus itself, which a manager that is still starting may not have let X show yet.
+template <class Call>
+bool refusedDuring(SDL_Window* window, Call call) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (const auto x11 = xWindowOf(window)) {
+        XErrorTrap trap(x11->display);
+        call();
+        return trap.failed();
+    }
+#endif
+    call();
+    return false;
+}
+
+/// Gives the window the keyboard's focus once X shows it. False while it cannot.
+bool focus(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (const auto x11 = xWindowOf(window)) {
+        XErrorTrap trap(x11->display);
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(x11->display, x11->window, &attributes) || attributes.map_state != IsViewable) {
+            return false;
+        }
+        XSetInputFocus(x11->display, x11->window, RevertToParent, CurrentTime);
+        return !trap.failed();
+    }
+#endif
+    SDL_RaiseWindow(window);
+    return true;
+}
+
+/// Sizes the window to the desktop, places it there, and shows it, in full screen at once where asked. Placing it
+/// again once it has a frame is left to a placer that watches it.
+Shown show(SDL_Window* window, bool fullscreen) {
     SDL_SetWindowMinimumSize(window, screenWidth() * kSmallestScale, screenHeight() * kSmallestScale);
     const DisplayBounds display = displayOf(window);
     const FirstWindowPlace place = firstWindowPlace(screenSize(), display, {});
     moveTo(window, place);
-    SDL_ShowWindow(window);
-    WindowPlacer placer(window, display, place);
-    if (fullscreen) {
-        placer.finish();
-        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    }
-    return placer;
+    const bool refused = refusedDuring(window, [&] {
+        SDL_ShowWindow(window);
+        if (fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    });
+    return {display, place, refused};
 }
 
 /// Passes the desktop's events on to the engine, steps it and shows the result.
 class FrameLoop {
 public:
-    FrameLoop(Device& device, Application& application, WindowPlacer placer)
+    FrameLoop(Device& device, Application& application, Shown shown, bool fullscreen)
         : _device(device),
           _application(application),
-          _placer(placer),
-          _windowed{static_cast<int>(placer.size().width), static_cast<int>(placer.size().height)} {
+          _shown(shown),
+          _windowed{static_cast<int>(shown.place.size.width), static_cast<int>(shown.place.size.height)},
+          _placeOnLeaving(fullscreen),
+          _focusOwed(shown.focusOwed) {
+        if (!fullscreen) place(false);
         remeasure();
     }
 
@@ -367,7 +520,7 @@ private:
     void runFrame() {
         std::this_thread::sleep_until(_clock.getNextStep());
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-        if (_placer && !_placer->watch(WindowPlacer::Clock::now())) _placer.reset();
+        if (_placing && !_placing->watch(WindowPlacer::Clock::now())) _placing.reset();
 
         int steps = _inBackground ? 0 : _clock.takeDueSteps(StepClock::Clock::now());
         while (steps-- > 0 && !director().isQuitting()) {
@@ -394,12 +547,26 @@ private:
         _windowSize = measures.window;
     }
 
+    /// Hands the window to a placer, which watches it from the next frame on. Where the manager comes first, it places
+    /// the window as it likes before the placer corrects what it sees.
+    void place(bool managerFirst) {
+        _placing.emplace(_device.getWindow(), WindowPlacer(screenSize(), _shown.display, _shown.place,
+                                                           WindowPlacer::Clock::now(), managerFirst));
+    }
+
     void toggleFullscreen() {
         SDL_Window* window = _device.getWindow();
         if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) {
+            // A manager whose focus follows the mouse may hand the focus to the desktop when the window shrinks away
+            // from under the pointer; the next F11 would then go nowhere.
+            if (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) _keepFocusUntil = FocusClock::now() + kKeepFocus;
             SDL_SetWindowFullscreen(window, 0);
             comeBack(window);
+            // A window that started in full screen is placed only now that it needs a place.
+            if (std::exchange(_placeOnLeaving, false)) place(true);
         } else {
+            // The player has taken the window in hand.
+            _placing.reset();
             // A window manager may drop the maximised state while the window is full screen, and SDL drops it too.
             _wasMaximised = SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED;
             _windowed = {static_cast<int>(_windowSize.width), static_cast<int>(_windowSize.height)};
@@ -421,6 +588,7 @@ private:
     }
 
     void handle(const SDL_Event& event) {
+        if (_placing) _placing->hear(event);
         switch (event.type) {
             case SDL_QUIT: return director().quit();
             case SDL_WINDOWEVENT: return onWindow(event.window);
@@ -439,6 +607,11 @@ private:
 
     void onWindow(const SDL_WindowEvent& event) {
         remeasure();
+        if (_focusOwed) _focusOwed = !focus(_device.getWindow());
+        if (event.event == SDL_WINDOWEVENT_FOCUS_LOST && FocusClock::now() < _keepFocusUntil) {
+            _keepFocusUntil = {};
+            _focusOwed = !focus(_device.getWindow());
+        }
         switch (event.event) {
             case SDL_WINDOWEVENT_MINIMIZED: return setInBackground(true);
             case SDL_WINDOWEVENT_SHOWN:
@@ -504,8 +677,15 @@ private:
     Application& _application;
     StepClock _clock = startClock();
     bool _inBackground = false;
-    std::optional<WindowPlacer> _placer;
-    SDL_Point _windowed; ///< The size to come back to from full screen.
+    Shown _shown;
+    std::optional<PlacingWindow> _placing;
+    SDL_Point _windowed;  ///< The size to come back to from full screen.
+    bool _placeOnLeaving; ///< It started in full screen, and has had no place of its own yet.
+    bool _focusOwed;      ///< X refused the focus when the window was shown, or when it was taken back.
+    using FocusClock = std::chrono::steady_clock;
+    /// How long after leaving full screen the window takes back the focus that it loses, once.
+    static constexpr auto kKeepFocus = std::chrono::seconds(1);
+    FocusClock::time_point _keepFocusUntil;
     bool _wasMaximised = false;
     WindowLayout _layout;
     Size _windowSize;
@@ -525,11 +705,13 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
 }
 
 bool Window::run(Application& application) {
+    // From the start: another program may frame the window anew as soon as it exists.
+    const ForeignWindowErrors foreignErrors(_device->getWindow());
     renderer().attach(_device);
     const bool launched = application.didFinishLaunching();
     if (launched) {
         if (!_options.icon.empty()) setIcon(_device->getWindow(), _options.icon);
-        FrameLoop(*_device, application, show(_device->getWindow(), _options.fullscreen)).run();
+        FrameLoop(*_device, application, show(_device->getWindow(), _options.fullscreen), _options.fullscreen).run();
     }
     Engine::current().closeScenes();
     return launched;

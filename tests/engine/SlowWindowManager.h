@@ -29,6 +29,9 @@ public:
         bool placesFrame = false;
         /// Above zero, a window is first framed by its border alone, and the title bar is laid out this much later.
         Clock::duration titleLate{};
+        /// Above zero, the frame shows this much later than the window inside it, as when the manager is itself still
+        /// starting: until then X does not show the window either.
+        Clock::duration frameShownLate{};
         /// Published as the desktop's usable part. Every frame is kept inside it, all but its bottom border, which may
         /// lie under a panel.
         std::optional<engine::Rect> workArea;
@@ -61,11 +64,12 @@ public:
     explicit operator bool() const { return _display != nullptr; }
 
 private:
-    /// A move or resize that waits, or the title bar that is still to come.
+    /// A move or resize that waits, or the title bar or the frame that is still to come.
     struct Pending {
+        enum class Kind { Configure, Title, Frame };
         Clock::time_point due;
         XConfigureRequestEvent request;
-        bool title = false;
+        Kind kind = Kind::Configure;
     };
 
     struct Framed {
@@ -88,7 +92,11 @@ private:
                 if (due == _pending.end()) break;
                 const Pending pending = *due;
                 _pending.erase(due);
-                pending.title ? layOutTitle(pending.request.window) : configure(pending.request);
+                switch (pending.kind) {
+                    case Pending::Kind::Configure: configure(pending.request); break;
+                    case Pending::Kind::Title: layOutTitle(pending.request.window); break;
+                    case Pending::Kind::Frame: showFrame(pending.request.window); break;
+                }
             }
             XFlush(_display);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -112,9 +120,19 @@ private:
         // Should this go before the window does, the window goes back to the root and lives on.
         XAddToSaveSet(_display, window);
         XMapWindow(_display, window);
-        XMapWindow(_display, frame);
         _framed[window] = {frame, top};
-        if (titleLate) _pending.push_back({Clock::now() + _manners.titleLate, {.window = window}, true});
+        if (_manners.frameShownLate > Clock::duration{}) {
+            _pending.push_back({Clock::now() + _manners.frameShownLate, {.window = window}, Pending::Kind::Frame});
+        } else {
+            XMapWindow(_display, frame);
+        }
+        if (titleLate)
+            _pending.push_back({Clock::now() + _manners.titleLate, {.window = window}, Pending::Kind::Title});
+    }
+
+    void showFrame(::Window window) {
+        if (const auto framed = _framed.find(window); framed != _framed.end())
+            XMapWindow(_display, framed->second.frame);
     }
 
     /// A window that is not shown yet moves at once, a framed one later.

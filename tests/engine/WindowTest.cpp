@@ -1,4 +1,5 @@
 #include "engine/Window.h"
+#include "engine/WindowPlacer.h"
 
 #include "engine/base/StepClock.h"
 #include "engine/graphics/Device.h"
@@ -15,10 +16,12 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <thread>
 
 namespace {
 /// What SDL cannot tell in a test that asks for that, as where it cannot place the window on any display it knows.
@@ -254,6 +257,9 @@ protected:
     std::string display; ///< Its number.
 };
 
+/// The time a player takes between keys.
+constexpr float kEventSeconds = 0.25f;
+
 /// A display of the test's own where asking for full screen changes nothing, as on a bare X server: the game must
 /// draw and read clicks for the window that it still has.
 class BareDisplay : public XServer, public PixelFixture, public Application {
@@ -281,7 +287,7 @@ protected:
         }});
         events.push_back({.type = SDL_QUIT});
         for (std::size_t next = 0; next < events.size(); ++next) {
-            stage->after(0.25f * (next + 1), [this, event = events[next]]() mutable {
+            stage->after(firstEventSeconds + kEventSeconds * next, [this, event = events[next]]() mutable {
                 note();
                 SDL_PushEvent(&event);
             });
@@ -289,9 +295,19 @@ protected:
         EXPECT_TRUE(engine::Window(device, {.fullscreen = fullscreen}).run(*this));
     }
 
-    bool didFinishLaunching() override { return true; }
+    bool didFinishLaunching() override {
+        if (launched) launched();
+        return true;
+    }
     void didEnterBackground() override {}
     void willEnterForeground() override {}
+
+    /// The X window behind the game's, once it is open.
+    ::Window gameWindow() const {
+        SDL_SysWMinfo system;
+        SDL_VERSION(&system.version);
+        return _window && SDL_GetWindowWMInfo(_window, &system) ? system.info.x11.window : 0;
+    }
 
     static SDL_Event f11() { return {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_F11}}}; }
     static SDL_Event click(int x, int y) {
@@ -357,6 +373,9 @@ protected:
     }
 
     std::vector<std::string> heard;
+    float firstEventSeconds = kEventSeconds;
+    /// Runs once the window exists, before it shows.
+    std::function<void()> launched;
     SDL_Point believed{};
     Rect onScreen; ///< Where the window last lay, from the screen's top left.
     Rect framed;   ///< The same with its frame.
@@ -383,6 +402,74 @@ TEST_F(BareDisplay, StartingInFullScreenAndPressingF11TwiceDrawsForTheWindowThat
                                             "600x901, 5 of 5 red", "touch 160 240", "600x901, 5 of 5 red"));
 }
 
+// Another program takes the game's window into a new frame of its own and destroys the old one, over and over, while
+// the game looks at its frame: what it asks of a frame that has gone fails, and the game draws on.
+TEST_F(BareDisplay, GoesOnDrawingWhileAnotherProgramFramesItsWindowAgainAndAgain) {
+    constexpr float kStormSeconds = 1;
+    std::atomic<bool> raging = true;
+    std::thread storm;
+    int frames = 0;
+    std::function<void()> count = [&] {
+        ++frames;
+        if (raging) stage->after(0, count);
+    };
+    // From before the window shows: the game sizes and places it, and SDL waits to see it done, meanwhile.
+    launched = [&] {
+        stage->after(0, count);
+        storm = std::thread([&, game = gameWindow()] {
+            Display* other = XOpenDisplay((":" + display).c_str());
+            if (!other) return;
+            // The game's window outlives this program's frames.
+            XAddToSaveSet(other, game);
+            ::Window frame = 0;
+            for (int turn = 0; raging; ++turn) {
+                const ::Window next =
+                    XCreateSimpleWindow(other, DefaultRootWindow(other), 100 + turn % 7, 50, 700, 950, 0, 0, 0x808080);
+                XReparentWindow(other, game, next, 2, 20);
+                XMapWindow(other, next);
+                if (frame) XDestroyWindow(other, frame);
+                frame = next;
+                XFlush(other);
+                std::this_thread::sleep_for(1ms);
+            }
+            XSync(other, False);
+            XCloseDisplay(other);
+        });
+    };
+    stage->after(kStormSeconds, [&] {
+        raging = false;
+        storm.join();
+    });
+    firstEventSeconds = kStormSeconds + kEventSeconds;
+    run(false, {});
+    // A sixtieth of a second each, less what a machine under the sanitizers loses.
+    EXPECT_GT(frames, int(kStormSeconds * 60 / 3));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_THAT(heard.back(), testing::EndsWith("5 of 5 red"));
+}
+
+// A window manager that is itself still starting shows its frame a little after the window in it, and does not yet
+// say that it runs, so SDL gives the window the focus while X cannot show it. The window has it once it shows.
+TEST_F(BareDisplay, SurvivesAWindowManagerThatIsStillStartingAndHasTheFocusOnceItShows) {
+    const SlowWindowManager manager(
+        ":" + display, {.frame = {.top = 20, .left = 2, .bottom = 2, .right = 2}, .frameShownLate = 300ms});
+    ASSERT_TRUE(manager);
+    ::Window focused = 0;
+    ::Window game = 0;
+    // Once the frame shows.
+    firstEventSeconds = 3 * kEventSeconds;
+    stage->after(firstEventSeconds, [&] {
+        game = gameWindow();
+        Display* other = XOpenDisplay((":" + display).c_str());
+        int revert = 0;
+        if (other) XGetInputFocus(other, &focused, &revert);
+        if (other) XCloseDisplay(other);
+    });
+    run(false, {SDL_Event{.type = SDL_USEREVENT}, SDL_Event{.type = SDL_USEREVENT}});
+    EXPECT_EQ(focused, game);
+    EXPECT_THAT(heard.back(), testing::EndsWith("5 of 5 red"));
+}
+
 /// Who frames the window on the test's screen.
 enum class Manager {
     Nobody,
@@ -392,11 +479,24 @@ enum class Manager {
     /// Puts the frame where the window was asked to go, later than SDL waits for.
     Late,
     /// Lays out its title bar a step after it has framed the window, and puts the frame where the window was asked to
-    /// go.
+    /// go; or well after the game has placed the window, twice as late as it takes.
     Titling,
+    TitlingLate,
+    TitlingLater,
+    /// Puts the window itself where it was asked to go, at once.
+    Quick,
     /// Keeps the frame inside the desktop without its panel, at the bottom or at the top of the screen.
     PanelBelow,
     PanelAbove,
+};
+
+/// What another program does to the game's window, and when, counted from the game's first frame.
+struct Move {
+    float atSeconds = 0;
+    std::optional<Vec2> to;
+    std::optional<Size> size;
+
+    std::string name() const { return fmt::format("{}{:.0f}", to ? "moved" : "resized", atSeconds * 1000); }
 };
 
 /// A screen and its window manager, and where the window lies in the end where it is known beforehand.
@@ -404,11 +504,13 @@ struct Monitor {
     Size size;
     Manager manager = Manager::Nobody;
     std::optional<Rect> window = std::nullopt;
+    std::optional<Move> move = std::nullopt;
 
     std::string name() const {
-        static constexpr const char* kManagers[] = {"bare",    "twm",        "slow",      "late",
-                                                    "titling", "panelbelow", "panelabove"};
-        return fmt::format("{:.0f}x{:.0f}_{}", size.width, size.height, kManagers[int(manager)]);
+        static constexpr const char* kManagers[] = {"bare",        "twm",          "slow",  "late",       "titling",
+                                                    "titlinglate", "titlinglater", "quick", "panelbelow", "panelabove"};
+        return fmt::format("{:.0f}x{:.0f}_{}{}", size.width, size.height, kManagers[int(manager)],
+                           move ? "_" + move->name() : "");
     }
     friend void PrintTo(const Monitor& screen, std::ostream* out) { *out << screen.name(); }
 
@@ -426,14 +528,29 @@ struct Monitor {
             case Manager::Slow: return {{.frame = titled, .delay = 300ms}};
             case Manager::Late: return {{.frame = titled, .delay = 300ms, .placesFrame = true}};
             case Manager::Titling:
+            case Manager::TitlingLate:
+            case Manager::TitlingLater: {
+                const std::map<Manager, std::chrono::milliseconds> late{
+                    {Manager::Titling, 100ms}, {Manager::TitlingLate, 400ms}, {Manager::TitlingLater, 1500ms}};
                 return {{.frame = {.top = 20, .left = 1, .bottom = 1, .right = 1},
                          .placesFrame = true,
-                         .titleLate = 100ms}};
+                         .titleLate = late.at(manager)}};
+            }
+            case Manager::Quick: return {{.frame = titled}};
             case Manager::PanelBelow:
             case Manager::PanelAbove:
                 return {{.frame = titled, .delay = 20ms, .placesFrame = true, .workArea = desktop()}};
             default: return std::nullopt;
         }
+    }
+
+    /// How long the game may go on placing the window: the title bar, then a request that finds out how the manager
+    /// counts a place and one for the place itself, each carried out and settled, and a look more. Twice that, for a
+    /// busy machine, in whole pauses between the test's events.
+    int placingEvents() const {
+        const SlowWindowManager::Manners manners = this->manners().value_or(SlowWindowManager::Manners{});
+        const auto placing = manners.titleLate + 3 * (manners.delay + WindowPlacerTimes::kSettling);
+        return int(std::ceil(2 * std::chrono::duration<float>(placing).count() / kEventSeconds));
     }
 };
 
@@ -486,8 +603,7 @@ private:
 };
 
 TEST_P(FirstWindow, LiesWithItsFrameWhollyOnTheDesktopAsLargeAsFitsAndShowsTheWholeDesign) {
-    // Long enough for a late window manager to have carried out every move.
-    run(false, std::vector<SDL_Event>(12, SDL_Event{.type = SDL_USEREVENT}));
+    run(false, std::vector<SDL_Event>(GetParam().placingEvents(), SDL_Event{.type = SDL_USEREVENT}));
     const Rect desktop = GetParam().desktop();
     const auto name = [&] {
         return fmt::format("{} x {} at {}, {} in {} x {} at {}, {}", onScreen.width, onScreen.height, onScreen.x,
@@ -506,16 +622,62 @@ TEST_P(FirstWindow, LiesWithItsFrameWhollyOnTheDesktopAsLargeAsFitsAndShowsTheWh
     EXPECT_THAT(heard.back(), testing::EndsWith("5 of 5 red"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FirstWindow,
-                         testing::Values(Monitor{{640, 400}, Manager::Nobody, Rect{187, 0, 266, 400}},
-                                         Monitor{{640, 480}, Manager::Nobody, Rect{160, 0, 320, 480}},
-                                         Monitor{{640, 400}, Manager::Twm}, Monitor{{1280, 1024}, Manager::Twm},
-                                         Monitor{{640, 400}, Manager::Slow}, Monitor{{1280, 1024}, Manager::Slow},
-                                         Monitor{{640, 400}, Manager::Late}, Monitor{{1280, 1024}, Manager::Late},
-                                         Monitor{{640, 400}, Manager::Titling}, Monitor{{1280, 1024}, Manager::Titling},
-                                         Monitor{{640, 400}, Manager::PanelBelow},
-                                         Monitor{{640, 400}, Manager::PanelAbove},
-                                         Monitor{{1280, 1024}, Manager::PanelBelow}),
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FirstWindow,
+    testing::Values(Monitor{{640, 400}, Manager::Nobody, Rect{187, 0, 266, 400}},
+                    Monitor{{640, 480}, Manager::Nobody, Rect{160, 0, 320, 480}}, Monitor{{640, 400}, Manager::Twm},
+                    Monitor{{1280, 1024}, Manager::Twm}, Monitor{{640, 400}, Manager::Slow},
+                    Monitor{{1280, 1024}, Manager::Slow}, Monitor{{640, 400}, Manager::Late},
+                    Monitor{{1280, 1024}, Manager::Late}, Monitor{{640, 400}, Manager::Titling},
+                    Monitor{{1280, 1024}, Manager::Titling}, Monitor{{640, 400}, Manager::TitlingLate},
+                    Monitor{{640, 400}, Manager::TitlingLater}, Monitor{{640, 400}, Manager::PanelBelow},
+                    Monitor{{640, 400}, Manager::PanelAbove}, Monitor{{1280, 1024}, Manager::PanelBelow}),
+    [](const auto& screen) { return screen.param.name(); });
+
+/// The window in the hands of another program while the game still places it.
+class MovedFirstWindow : public FirstWindow {};
+
+TEST_P(MovedFirstWindow, StaysWhereAnotherProgramMovesOrResizesItInItsFirstMoments) {
+    const Move& move = *GetParam().move;
+    Display* other = XOpenDisplay((":" + display).c_str());
+    ASSERT_TRUE(other);
+    stage->after(move.atSeconds, [&] {
+        const ::Window game = gameWindow();
+        if (move.to) XMoveWindow(other, game, int(move.to->x), int(move.to->y));
+        if (move.size) XResizeWindow(other, game, unsigned(move.size->width), unsigned(move.size->height));
+        XFlush(other);
+    });
+    run(false, std::vector<SDL_Event>(GetParam().placingEvents(), SDL_Event{.type = SDL_USEREVENT}));
+    XCloseDisplay(other);
+    const auto manners = *GetParam().manners();
+    const auto name = [&] {
+        return fmt::format("{} x {} at {}, {} in {} x {} at {}, {}", onScreen.width, onScreen.height, onScreen.x,
+                           onScreen.y, framed.width, framed.height, framed.x, framed.y);
+    };
+    if (move.to) {
+        // Where the manager puts a window that asks to go there.
+        const Vec2 lead = manners.placesFrame ? Vec2{manners.frame.left, manners.frame.top} : Vec2{};
+        EXPECT_EQ(onScreen.origin(), *move.to + lead) << name();
+    }
+    if (move.size) {
+        EXPECT_EQ(onScreen.size(), *move.size) << name();
+    }
+    EXPECT_TRUE(Rect::of(GetParam().size).contains(framed.origin())) << name();
+    EXPECT_THAT(heard.back(), testing::EndsWith("5 of 5 red"));
+}
+
+std::vector<Monitor> movedWindows() {
+    std::vector<Monitor> monitors;
+    for (const Manager manager : {Manager::Quick, Manager::Late}) {
+        for (const float at : {0.1f, 0.2f, 0.35f, 0.5f}) {
+            monitors.push_back({{1024, 768}, manager, std::nullopt, Move{.atSeconds = at, .to = Vec2{40, 40}}});
+            monitors.push_back({{1024, 768}, manager, std::nullopt, Move{.atSeconds = at, .size = Size{500, 600}}});
+        }
+    }
+    return monitors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, MovedFirstWindow, testing::ValuesIn(movedWindows()),
                          [](const auto& screen) { return screen.param.name(); });
 
 /// What SDL can tell of the display, which never includes what of it is usable here, and where the window then opens
@@ -632,9 +794,10 @@ protected:
     /// A window manager may pass through a state on its way to another: a step counts once it has lasted this many
     /// polls.
     static constexpr int kStillPolls = 3;
-    /// The game goes on placing its first window for up to a second after each move that the manager carries out, so
-    /// the player's part begins once the window has stood still for longer.
-    static constexpr int kPlacedPolls = 30;
+    /// The game asks again once the window has stood still for the placer's settling time, and gives up on a request
+    /// that shows nothing within its patience, so the player's part begins once the window has stood still that long.
+    static constexpr int kPlacedPolls =
+        int(std::chrono::duration<float>(WindowPlacerTimes::kPatience).count() / kPollSeconds) + kStillPolls;
 
     /// Once the window stands so that `holds`, for `stillPolls` polls, `then` acts on it.
     struct Step {
@@ -692,11 +855,12 @@ protected:
         _steps = std::move(steps);
         _deadline = Clock::now() + kPatience;
         stage->after(kPollSeconds, [this] { poll(); });
-        EXPECT_TRUE(engine::Window(device, {}).run(*this));
+        EXPECT_TRUE(engine::Window(device, {.fullscreen = startInFullScreen}).run(*this));
     }
 
     Display* connection = nullptr; ///< The test's own, as the window manager's buttons would be.
     ::Window game = 0;
+    bool startInFullScreen = false;
     Placed last;
     std::optional<Vec2> touched;
 
@@ -797,29 +961,67 @@ TEST_P(ManagedWindow, ComesBackFromFullScreenAsItWentInWhollyOnTheScreen) {
     EXPECT_NEAR(touched->y, 240, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Managers, ManagedWindow,
-    testing::Combine(
-        testing::Values(
-            Maximiser{
-                "openbox", {"--sm-disable"}, "--config-file", R"(<openbox_config xmlns="http://openbox.org/3.4/rc"/>)"},
-            // Without the window that shows the workspaces, which would take a corner of the screen.
-            Maximiser{"ctwm", {"-W"}, "-f", ""}),
-        testing::Values(WayIn{"opened", [](Display*, ::Window) {}, [](const Placed&) { return true; }},
-                        WayIn{"resized",
-                              [](Display* connection, ::Window window) {
-                                  XMoveResizeWindow(connection, window, 40, 50, 500, 600);
-                                  XFlush(connection);
-                              },
-                              [](const Placed& now) {
-                                  return now.window.size() == Size{500, 600};
-                              }},
-                        WayIn{"maximised", maximise,
-                              [](const Placed& now) {
-                                  return now.maximised && now.frame.size() == kManagedScreen.size();
-                              }})),
-    [](const auto& managed) {
-        return std::get<Maximiser>(managed.param).name + "_" + std::get<WayIn>(managed.param).name;
+/// The window as opened, straight into full screen.
+class StartedInFullScreen : public ManagedWindow {};
+
+TEST_P(StartedInFullScreen, KeepsTheFocusOnLeavingIt) {
+    startInFullScreen = true;
+    const auto focused = [this] {
+        ::Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(connection, &focus, &revert);
+        return focus;
+    };
+    std::vector<::Window> focus;
+    play({
+        {"over the whole screen", [](const Placed& now) { return now.fullscreen && now.window == kManagedScreen; },
+         [&](const Placed&) {
+             focus.push_back(focused());
+             SDL_Event press = f11();
+             SDL_PushEvent(&press);
+         }},
+        {"framed in a window", [](const Placed& now) { return !now.fullscreen && now.frame != now.window; },
+         [&](const Placed&) {
+             focus.push_back(focused());
+             SDL_Event quit{.type = SDL_QUIT};
+             SDL_PushEvent(&quit);
+         },
+         kPlacedPolls},
     });
+    EXPECT_THAT(focus, testing::ElementsAre(game, game));
+}
+
+const Maximiser kMaximisers[] = {
+    Maximiser{"openbox", {"--sm-disable"}, "--config-file", R"(<openbox_config xmlns="http://openbox.org/3.4/rc"/>)"},
+    // Without the window that shows the workspaces, which would take a corner of the screen.
+    Maximiser{"ctwm", {"-W"}, "-f", ""},
+};
+const WayIn kOpened{"opened", [](Display*, ::Window) {}, [](const Placed&) { return true; }};
+
+std::string managedName(const testing::TestParamInfo<std::tuple<Maximiser, WayIn>>& managed) {
+    return std::get<Maximiser>(managed.param).name + "_" + std::get<WayIn>(managed.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, StartedInFullScreen,
+                         testing::Combine(testing::ValuesIn(kMaximisers), testing::Values(kOpened)), managedName);
+
+INSTANTIATE_TEST_SUITE_P(Managers, ManagedWindow,
+                         testing::Combine(testing::ValuesIn(kMaximisers),
+                                          testing::Values(kOpened,
+                                                          WayIn{"resized",
+                                                                [](Display* connection, ::Window window) {
+                                                                    XMoveResizeWindow(connection, window, 40, 50, 500,
+                                                                                      600);
+                                                                    XFlush(connection);
+                                                                },
+                                                                [](const Placed& now) {
+                                                                    return now.window.size() == Size{500, 600};
+                                                                }},
+                                                          WayIn{"maximised", maximise,
+                                                                [](const Placed& now) {
+                                                                    return now.maximised &&
+                                                                           now.frame.size() == kManagedScreen.size();
+                                                                }})),
+                         managedName);
 
 } // namespace
