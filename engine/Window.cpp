@@ -19,6 +19,8 @@
 // Last: X's own header defines names that would clash with ours.
 #include <SDL_syswm.h>
 #if defined(SDL_VIDEO_DRIVER_X11)
+#include "engine/XProperties.h"
+
 #include <X11/Xatom.h>
 #endif
 
@@ -340,25 +342,10 @@ private:
 /// Whether the window manager holds the window full screen, or maximised both ways, as the window's state says.
 bool isHeld(Display* display, ::Window window) {
     constexpr long kMostStates = 32;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), 0, kMostStates, False,
-                           XA_ATOM, &type, &format, &count, &left, &data) != Success ||
-        !data) {
-        return false;
-    }
-    // Xlib hands 32-bit items as longs.
-    const auto* states = reinterpret_cast<const Atom*>(data);
-    const auto has = [&](const char* name) {
-        return format == 32 && std::find(states, states + count, XInternAtom(display, name, True)) != states + count;
-    };
-    const bool held =
-        has("_NET_WM_STATE_FULLSCREEN") || (has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ"));
-    XFree(data);
-    return held;
+    const auto states = readListProperty(display, window, "_NET_WM_STATE", XA_ATOM, kMostStates);
+    const auto has = [&](const char* name) { return std::ranges::count(states, XInternAtom(display, name, True)) > 0; };
+    return has("_NET_WM_STATE_FULLSCREEN") ||
+           (has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ"));
 }
 #endif
 

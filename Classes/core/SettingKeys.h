@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop/SandboxKeys.h"
+#include "platform/SandboxKeys.h"
 
 /// The game's own keys in the settings store, and those of its platform parts. Profiles are stored there too, each
 /// under its name, so every key belongs in `kAll` and every beginning of a key in `kAllPrefixes`: no profile may be

@@ -20,7 +20,9 @@ std::optional<StaticOptions> options;
 StaticOptions& StaticOptions::instance() {
     if (!options) {
         options.emplace();
-        if (Engine::current().getOptions().language == kSpanish) options->loadTranslations(kSpanishTable);
+        if (const auto table = translationTableFor(Engine::current().getOptions().language)) {
+            options->_translations = translationsIn(PropertyList::load(*table));
+        }
     }
     return *options;
 }
@@ -34,12 +36,17 @@ std::string StaticOptions::translate(std::string_view english) const {
     return found == _translations.end() ? std::string(english) : found->second;
 }
 
-// Translations are filled in like the English patterns, so one that asks for other values is left out.
-void StaticOptions::loadTranslations(std::string_view file) {
-    const PropertyList table = PropertyList::load(file);
+std::optional<std::string_view> StaticOptions::translationTableFor(std::string_view language) {
+    if (language == kSpanish) return kSpanishTable;
+    return std::nullopt;
+}
+
+StaticOptions::Translations StaticOptions::translationsIn(const PropertyList& table) {
+    Translations translations;
     for (const PropertyList& entry : table.getItems()) {
         const std::string& english = entry.getKey();
         const std::string& text = entry.asString();
-        if (!text.empty() && placeholdersOf(text) == placeholdersOf(english)) _translations.emplace(english, text);
+        if (!text.empty() && placeholdersOf(text) == placeholdersOf(english)) translations.emplace(english, text);
     }
+    return translations;
 }

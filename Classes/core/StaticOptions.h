@@ -4,8 +4,13 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class PropertyList;
+}
 
 /// The options of this run: the sound switches, the music last asked for, and the player's language.
 class StaticOptions {
@@ -14,6 +19,14 @@ public:
     static StaticOptions& instance();
     /// Forgets everything. The application calls this when it shuts down.
     static void reset();
+
+    /// From English literals to the player's.
+    using Translations = std::map<std::string, std::string, std::less<>>;
+    /// The pack's table of texts for a language, by its name in the pack; none for English.
+    static std::optional<std::string_view> translationTableFor(std::string_view language);
+    /// What such a table translates. A translation that asks for other values than its English is left out, since it
+    /// is filled in like the English pattern.
+    static Translations translationsIn(const engine::PropertyList& table);
 
     /// The Spanish for an English literal when the device speaks Spanish, else the literal. Screens use the global
     /// `translate` of Text.h.
@@ -26,7 +39,5 @@ public:
     bool currentLoop = false;
 
 private:
-    void loadTranslations(std::string_view file);
-
-    std::map<std::string, std::string, std::less<>> _translations;
+    Translations _translations;
 };

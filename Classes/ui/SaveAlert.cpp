@@ -1,12 +1,12 @@
 #include "Classes/ui/SaveAlert.h"
 
+#include "Classes/core/StaticOptions.h"
 #include "Classes/core/Text.h"
 #include "engine/Alert.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PropertyList.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 
 using Failure = engine::Settings::Failure;
@@ -41,10 +41,6 @@ constexpr Telling kTellings[] = {
      translatable("What was played since the last save is lost: %s.")},
 };
 
-// As the game's texts are loaded once the engine runs.
-constexpr const char* kSpanish = "es";
-constexpr const char* kSpanishTable = "language/string_es.plist";
-
 } // namespace
 
 Alert of(Moment moment, Failure failure, const std::filesystem::path& saveFolder, const Translator& translate) {
@@ -58,16 +54,12 @@ Alert of(Moment moment, Failure failure, const std::filesystem::path& saveFolder
 }
 
 Translator translatorFor(const std::filesystem::path& resourceFolder, std::string_view language) {
-    auto table = std::make_shared<std::map<std::string, std::string, std::less<>>>();
-    const auto xml = language == kSpanish ? engine::readWholeFile(resourceFolder / kSpanishTable) : std::nullopt;
+    // Read as the game reads its texts once the engine runs, but straight from the pack: the engine is not running yet.
+    auto table = std::make_shared<StaticOptions::Translations>();
+    const auto name = StaticOptions::translationTableFor(language);
+    const auto xml = name ? engine::readWholeFile(resourceFolder / *name) : std::nullopt;
     if (const auto list = xml ? engine::PropertyList::parse(*xml) : std::nullopt) {
-        // A translation that asks for other values than the English is left out, as in the game.
-        for (const engine::PropertyList& entry : list->getItems()) {
-            const std::string& text = entry.asString();
-            if (!text.empty() && placeholdersOf(text) == placeholdersOf(entry.getKey())) {
-                table->emplace(entry.getKey(), text);
-            }
-        }
+        *table = StaticOptions::translationsIn(*list);
     }
     return [table](std::string_view english) {
         const auto found = table->find(english);

@@ -6,8 +6,8 @@
 #include "engine/net/Network.h"
 #include "engine/storage/Settings.h"
 #include "platform/GoldPacks.h"
+#include "platform/SandboxKeys.h"
 #include "platform/desktop/PlatformDialog.h"
-#include "platform/desktop/SandboxKeys.h"
 #include "platform/desktop/SandboxStore.h"
 
 using namespace engine;

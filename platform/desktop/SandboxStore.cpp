@@ -9,7 +9,7 @@
 #include "engine/storage/Settings.h"
 #include "platform/GoldPacks.h"
 #include "platform/Platform.h"
-#include "platform/desktop/SandboxKeys.h"
+#include "platform/SandboxKeys.h"
 
 using namespace engine;
 

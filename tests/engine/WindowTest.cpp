@@ -10,6 +10,8 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include "engine/XProperties.h"
+
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -902,21 +904,7 @@ private:
     /// A property that lists atoms or windows, empty where the window has none.
     std::vector<unsigned long> listOf(::Window window, const char* property, Atom type) const {
         constexpr long kLongest = 64;
-        Atom actual = None;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long left = 0;
-        unsigned char* data = nullptr;
-        std::vector<unsigned long> items;
-        if (XGetWindowProperty(connection, window, XInternAtom(connection, property, False), 0, kLongest, False, type,
-                               &actual, &format, &count, &left, &data) == Success &&
-            data) {
-            // Xlib hands 32-bit items as longs.
-            const auto* first = reinterpret_cast<const unsigned long*>(data);
-            if (format == 32) items.assign(first, first + count);
-            XFree(data);
-        }
-        return items;
+        return readListProperty(connection, window, property, type, kLongest);
     }
 
     TemporaryFolder _configuration;

@@ -1,7 +1,7 @@
 #pragma once
 
-/// The sandbox's own keys in the settings store. The game's list of its keys takes these in, so that no profile is
-/// called like one.
+/// The desktop sandbox's own keys in the settings store. They stand beside the platform's interface, not in the
+/// sandbox's folder, so that the game's list of its keys can take them in and no profile is called like one.
 namespace sandboxKeys {
 
 inline constexpr const char* kLoggedIn = "sandbox_is_logged_in";
